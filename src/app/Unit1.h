@@ -1,0 +1,128 @@
+// The main window: the page control with the seven calculator pages, the
+// menu, and every working value the pages compute with.
+//
+// Each page is built and handled in its own source file (Unit1Gaz.cpp,
+// Unit1Concentration.cpp, ...), all of them members of TForm1. A handler
+// reads its boxes with ParseNumber into single-precision working values,
+// computes in extended precision and writes its results back as text; a
+// fault it raises ends it at that step and is reported by the dispatch
+// point, leaving what it wrote before in place.
+#pragma once
+
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include "numbers/numbers.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+
+class QAction;
+class QMenu;
+
+namespace korva {
+
+using platform::TButton;
+using platform::TComboBox;
+using platform::TEdit;
+using platform::TGroupBox;
+using platform::TLabel;
+using platform::TPanel;
+using platform::TRadioButton;
+using platform::TShape;
+using TObject = QObject;
+
+class TForm1 : public QMainWindow {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- Frame: page control and menu (Unit1.cpp)
+  QTabWidget* PageControl1;
+  QWidget* TabSheet1;
+  QWidget* TabSheet2;
+  QWidget* TabSheet3;
+  QWidget* TabSheet4;
+  QWidget* TabSheet5;
+  QWidget* TabSheet6;
+  QWidget* TabSheet7;
+
+  QMenu* Fichier1;
+  QAction* Quitter1;
+  QMenu* Feuillet1;
+  QAction* Gaz1;
+  QAction* ConcentrationLIE1;
+  QAction* EquivalenceTNT1;
+  QAction* Bleve1;
+  QAction* pH1;
+  QAction* Dbitdefuite1;
+  QAction* Conversions1;
+  QMenu* Apropos1;
+  QAction* Aide1;
+  QAction* Aproposdulogiciel1;
+
+  void Quitter1Click(TObject* Sender);
+  void Gaz1Click(TObject* Sender);
+  void ConcentrationLIE1Click(TObject* Sender);
+  void EquivalenceTNT1Click(TObject* Sender);
+  void Bleve1Click(TObject* Sender);
+  void pH1Click(TObject* Sender);
+  void Dbitdefuite1Click(TObject* Sender);
+  void Conversions1Click(TObject* Sender);
+  void Aide1Click(TObject* Sender);
+  void Aproposdulogiciel1Click(TObject* Sender);
+
+  // The last value computed on any page; read by the released-vapour row
+  // of the leak page.
+  Single Resultat;
+
+  // ---- Page "Gaz": the ideal gas law (Unit1Gaz.cpp)
+  TGroupBox* GroupBox1;
+  TEdit* Edit1;
+  TLabel* Label1;
+  TEdit* Edit2;
+  TLabel* Label2;
+  TEdit* Edit3;
+  TLabel* Label3;
+  TLabel* Label5;
+  TLabel* Label4;
+  TEdit* Edit4;
+  TButton* Button1;
+  Single Pression;
+  Single Volume;
+  Single NbMoles;
+  Single Temperature;
+  void Button1Click(TObject* Sender);
+
+  // ---- Page "Concentration / LIE" (Unit1Concentration.cpp)
+
+  // ---- Page "Equivalence TNT" (Unit1Tnt.cpp)
+
+  // ---- Page "BLEVE" (Unit1Bleve.cpp)
+
+  // ---- Page "pH" (Unit1Ph.cpp)
+
+  // ---- Page "Débit de fuites" (Unit1Leak.cpp)
+
+  // ---- Page "Conversions" (Unit1Conversions.cpp)
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenu();
+  void CreatePages();
+  // One per page, each in the page's own source file.
+  void CreateGasPage();
+  void CreateConcentrationPage();
+  void CreateTntPage();
+  void CreateBlevePage();
+  void CreatePhPage();
+  void CreateLeakPage();
+  void CreateConversionsPage();
+
+  // Binds a control's event to a handler of this window.
+  void Bind(TButton* button, void (TForm1::*handler)(TObject*));
+  void BindExit(TEdit* edit, void (TForm1::*handler)(TObject*));
+};
+
+}  // namespace korva

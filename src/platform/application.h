@@ -1,0 +1,76 @@
+// The application object: the title shown on error reports, the error
+// report itself, the application message box and the one dispatch point
+// through which every event handler runs.
+//
+// Qt must never see an exception. Every handler of every window is started
+// through Dispatch(), which catches whatever the handler throws, shows the
+// error report and returns: the event loop goes on with the next event and
+// nothing the handler wrote before the fault is undone.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QObject>
+
+namespace korva::platform {
+
+// Flags of the application message box, with the values of the classic
+// Windows message box so that callers read like the designed calls.
+enum MessageBoxFlags : unsigned {
+  MB_OK = 0x0000,
+  MB_ICONSTOP = 0x0010,
+};
+enum MessageBoxResult : int { IDOK = 1 };
+
+class TApplication : public QObject {
+ public:
+  // Replaces the modal box of MessageBox(); tests set it so that nothing
+  // ever blocks. Receives the text, caption and flags unchanged.
+  using MessageBoxHook =
+      std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
+  // Replaces the whole error report. Receives the fault's message (without
+  // the final "." the report adds).
+  using ExceptionHook = std::function<void(const std::string& message)>;
+
+  TApplication();
+  ~TApplication() override;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // Shows `text` in a modal box captioned `caption`; MB_ICONSTOP adds the
+  // stop icon. Every window of the application is blocked while it shows.
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+  // The error report: the message, with a "." appended when it ends in a
+  // character above ".", in a box captioned with the title, stop icon, OK.
+  void ShowException(const std::string& message);
+
+  // Runs `handler`, reporting any fault it raises. Never throws.
+  void Dispatch(const std::function<void()>& handler) noexcept;
+
+  // Reads the decimal separator from the user's locale (LC_ALL, then
+  // LC_NUMERIC, then LANG). Done at construction and again on every
+  // locale-change event the application receives.
+  static void ReadDecimalSeparator();
+
+  void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
+  void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnFocusChanged(QWidget* old, QWidget* now);
+
+  std::string title_;
+  MessageBoxHook messageBoxHook_;
+  ExceptionHook exceptionHook_;
+};
+
+// The one application object, created by main() (or a test fixture) after
+// the QApplication.
+extern TApplication* Application;
+
+}  // namespace korva::platform

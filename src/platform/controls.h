@@ -1,0 +1,119 @@
+// The controls the windows are drawn with, each a thin Qt widget that keeps
+// the designed vocabulary: an entry box has a Text, a label a Caption, every
+// control an optional Hint (its tooltip). Text crosses this layer as UTF-8
+// std::string, the type the number operations read and write.
+//
+// Controls are placed at their designed pixel place inside their parent
+// (a page, a group box or a panel) and keep that place when the window is
+// resized. A control without a hint of its own shows the hint of the
+// nearest enclosing control that has one: Qt passes an unanswered tooltip
+// request on to the parent widget, which is exactly that rule.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace korva::platform {
+
+// A designed place: left, top, width and height in pixels, relative to the
+// parent's top-left corner.
+struct DesignRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// Gives `control` its name, its place and (when not empty) its hint.
+void Place(QWidget* control, const char* name, DesignRect place, const char* hint = "");
+
+// Sets a control's hint: its tooltip and what a screen reader says it is.
+void SetHint(QWidget* control, const char* hint);
+
+// The hint a control shows: its own, or that of its nearest enclosing
+// control that has one; empty when none has.
+QString ShownHint(const QWidget* control);
+
+// A label sizes itself to its caption, keeping its top-left corner, and
+// always shows its caption as plain text.
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget* parent, const char* name, DesignRect place, const char* caption,
+         const char* hint = "");
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+};
+
+// An entry box. OnExit runs, through the dispatch point, whenever the focus
+// leaves the box for another control of the same window.
+class TEdit : public QLineEdit {
+ public:
+  TEdit(QWidget* parent, const char* name, DesignRect place, const char* text,
+        const char* hint = "");
+  std::string Text() const;
+  // Shows the new text from its first character, as a result is read.
+  void SetText(const std::string& text);
+
+  std::function<void()> OnExit;
+};
+
+// A push button whose click runs OnClick through the dispatch point. It is
+// never a default button: Enter in an entry box does not press it.
+class TButton : public QPushButton {
+ public:
+  TButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+          const char* hint = "");
+  std::function<void()> OnClick;
+};
+
+class TGroupBox : public QGroupBox {
+ public:
+  TGroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
+            const char* hint = "");
+};
+
+// A panel: a plain frame that holds controls, raised by default.
+class TPanel : public QFrame {
+ public:
+  TPanel(QWidget* parent, const char* name, DesignRect place, const char* hint = "");
+};
+
+// A rectangle shape: black outline, white fill. One pixel high, it is the
+// bar of a written fraction.
+class TShape : public QWidget {
+ public:
+  TShape(QWidget* parent, const char* name, DesignRect place);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TRadioButton : public QRadioButton {
+ public:
+  TRadioButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+               bool checked = false, const char* hint = "");
+  bool Checked() const { return isChecked(); }
+};
+
+// A drop-down list whose items can only be picked, never typed. Text() is
+// the picked item, or empty while none has been picked.
+class TComboBox : public QComboBox {
+ public:
+  TComboBox(QWidget* parent, const char* name, DesignRect place,
+            std::initializer_list<const char*> items, const char* hint = "");
+  std::string Text() const;
+};
+
+// Sets the keyboard order of the controls, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+}  // namespace korva::platform
