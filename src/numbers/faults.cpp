@@ -1,0 +1,39 @@
+#include "numbers/faults.h"
+
+namespace korva {
+
+namespace {
+
+std::string ConversionMessage(std::string_view text) {
+  constexpr std::string_view kTail = "' n'est pas une valeur flottante correcte";
+  std::string message;
+  message.reserve(1 + text.size() + kTail.size());
+  message += '\'';
+  message += text;
+  message += kTail;
+  return message;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : Fault(ConversionMessage(text)) {}
+
+InvalidOperation::InvalidOperation() : Fault("Opération flottante incorrecte") {}
+
+DivisionByZero::DivisionByZero() : Fault("Division flottante par zéro") {}
+
+Overflow::Overflow() : Fault("Débordement flottant") {}
+
+std::string ErrorReportText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > 0x2E) {
+    return message + ".";
+  }
+  return message;
+}
+
+void ThrowInvalidOperation() { throw InvalidOperation(); }
+void ThrowDivisionByZero() { throw DivisionByZero(); }
+void ThrowOverflow() { throw Overflow(); }
+
+}  // namespace korva

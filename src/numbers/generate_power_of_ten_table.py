@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Prints the power-of-ten table of power_of_ten.cpp.
+
+Each entry is the x87 extended number (64-bit significand) nearest to 10^k,
+ties to even, computed with exact integer arithmetic and written as a hex-float
+literal so that the compiler does no decimal rounding of its own.
+
+Usage: python3 generate_power_of_ten_table.py > table.inc (then paste into power_of_ten.h).
+"""
+
+
+def nearest_extended(k):
+    """Returns (significand, binary exponent) with 2^63 <= significand < 2^64."""
+    value = 10 ** k
+    excess = value.bit_length() - 64
+    if excess <= 0:
+        return value << -excess, excess
+    significand, remainder = divmod(value, 1 << excess)
+    half = 1 << (excess - 1)
+    if remainder > half or (remainder == half and significand & 1):
+        significand += 1
+    if significand == 1 << 64:  # the rounding carried into a new bit
+        significand >>= 1
+        excess += 1
+    return significand, excess
+
+
+def literal(k):
+    significand, exponent = nearest_extended(k)
+    return f"0x{significand:016X}p{exponent:+d}L"
+
+
+def print_group(name, ks):
+    print(f"constexpr long double {name}[] = {{")
+    for k in ks:
+        print(f"    {literal(k)},  // 1e{k}")
+    print("};")
+
+
+if __name__ == "__main__":
+    print_group("kPowersOfTenUnits", range(0, 32))
+    print_group("kPowersOfTenThirtyTwos", [32 * i for i in range(0, 16)])
+    print_group("kPowersOfTenFiveTwelves", [512 * i for i in range(0, 10)])

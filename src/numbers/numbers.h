@@ -1,0 +1,10 @@
+// All of the numbers library: working values, extended arithmetic with its
+// faults, and the reading and writing of numbers as text.
+#pragma once
+
+#include "numbers/decimal_separator.h"
+#include "numbers/extended.h"
+#include "numbers/faults.h"
+#include "numbers/format_number.h"
+#include "numbers/parse_number.h"
+#include "numbers/single.h"
