@@ -103,6 +103,10 @@ TEST(FormatNumberTest, RoundingCarriesAndPrecisionBoundaries) {
       {"largest extended", FormatShort(LDBL_MAX), "1,18973149535723E4932"},
       {"smallest normal extended", FormatShort(LDBL_MIN), "3,36210314311209E-4932"},
       {"extended subnormals count as zero", FormatShort(LDBL_MIN / 4), "0"},
+      // Below about 2^-680 the estimate floor(e × 19728 / 65536) + 1 can be one
+      // above the decimal exponent; the 18-digit string then starts with "0"
+      // and the text keeps it.
+      {"exponent estimate one too high", FormatShort(0x1p-681L), "0,99671949510976E-205"},
       {"exponent digits 0", FormatExponent(123456.7L, 4, 0), "1,235E+5"},
       {"exponent digits 3", FormatExponent(123456.7L, 4, 3), "1,235E+005"},
       {"exponent digits 4 does not pad", FormatExponent(123456.7L, 6, 4), "1,23457E+5"},

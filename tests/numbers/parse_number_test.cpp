@@ -8,6 +8,7 @@
 
 #include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
+#include "numbers/single.h"
 
 namespace korva {
 namespace {
@@ -124,6 +125,15 @@ TEST(ParseNumberTest, ConversionErrorQuotesTheWholeText) {
   const std::string long_text = std::string(10000, '7') + "x";
   EXPECT_EQ(ConversionMessageOf(long_text),
             "'" + long_text + "' n'est pas une valeur flottante correcte");
+}
+
+TEST(ParseNumberTest, ValueBeyondSingleRangeFailsOnlyWhenStored) {
+  ScopedDecimalSeparator comma(',');
+  Single pressure;
+  pressure = ParseNumber("2270");
+  const Extended typed = ParseNumber("3,5E38");
+  EXPECT_THROW(pressure = typed, Overflow);
+  EXPECT_EQ(pressure.value(), 2270.0f);
 }
 
 TEST(ParseNumberTest, AccumulationBeyondExtendedRangeIsRejected) {
