@@ -48,6 +48,7 @@ const ParseCase kCases[] = {
     Accepts("1E500", 1e20L * 1e480L),
     Accepts("1E4932", 1e4L * 1e320L * 1e4608L),  // below the largest, 1.19e4932
     Accepts("1E-4000", 1.0L / 1e416L / 1e3584L),
+    Accepts("0E4999", 0),  // 0 × 10^4999 stays in range
     Accepts("18446744073709551615", 18446744073709551615.0L),
     Rejects("1E4933"),
     Rejects("1E4999"),
