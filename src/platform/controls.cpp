@@ -12,10 +12,50 @@ void Place(QWidget* control, const char* name, DesignRect place, const char* hin
   if (hint != nullptr && *hint != '\0') SetHint(control, hint);
 }
 
+namespace {
+
+// The title of the nearest group box around a control; empty when none.
+QString GroupTitle(const QWidget* control) {
+  for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow();
+       w = w->parentWidget()) {
+    if (auto* group = qobject_cast<const QGroupBox*>(w)) return group->title();
+  }
+  return {};
+}
+
+// What a screen reader says of a control. By default Qt calls an entry box
+// by its group's caption, so every box of a group sounds the same; a box is
+// named by its own hint instead, and described by the hint around it (the
+// group's instruction). A button is described by its group, then its hint:
+// a row of "Calculer" buttons says which formula each one computes. Any
+// other control keeps its shown text as name (a result label announces the
+// result) and is described by its hint.
+void Describe(QWidget* control, const QString& hint) {
+  const bool entry = qobject_cast<QLineEdit*>(control) != nullptr ||
+                     qobject_cast<QComboBox*>(control) != nullptr;
+  if (entry) {
+    if (!hint.isEmpty()) control->setAccessibleName(hint);
+    const QWidget* around = control->parentWidget();
+    control->setAccessibleDescription(around != nullptr ? ShownHint(around) : QString());
+  } else if (qobject_cast<QPushButton*>(control) != nullptr) {
+    const QString group = GroupTitle(control);
+    control->setAccessibleDescription(
+        group.isEmpty() || hint.isEmpty() ? group + hint : group + QStringLiteral(" : ") + hint);
+  } else {
+    control->setAccessibleDescription(hint);
+  }
+}
+
+}  // namespace
+
 void SetHint(QWidget* control, const char* hint) {
   const QString text = QString::fromUtf8(hint);
   control->setToolTip(text);
-  control->setAccessibleDescription(text);
+  Describe(control, text);
+}
+
+void SetAccessibleName(QWidget* control, const char* name) {
+  control->setAccessibleName(QString::fromUtf8(name));
 }
 
 QString ShownHint(const QWidget* control) {
@@ -45,6 +85,7 @@ TEdit::TEdit(QWidget* parent, const char* name, DesignRect place, const char* te
              const char* hint)
     : QLineEdit(parent) {
   Place(this, name, place, hint);
+  if (hint == nullptr || *hint == '\0') Describe(this, {});
   SetText(text);
 }
 
@@ -59,6 +100,7 @@ TButton::TButton(QWidget* parent, const char* name, DesignRect place, const char
                  const char* hint)
     : QPushButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
+  if (hint == nullptr || *hint == '\0') Describe(this, {});
   setAutoDefault(false);
   setDefault(false);
   connect(this, &QPushButton::clicked, this, [this] {
@@ -100,6 +142,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, DesignRect place,
                      std::initializer_list<const char*> items, const char* hint)
     : QComboBox(parent) {
   Place(this, name, place, hint);
+  if (hint == nullptr || *hint == '\0') Describe(this, {});
   setEditable(false);
   for (const char* item : items) addItem(QString::fromUtf8(item));
   setCurrentIndex(-1);

@@ -37,7 +37,14 @@ struct DesignRect {
 void Place(QWidget* control, const char* name, DesignRect place, const char* hint = "");
 
 // Sets a control's hint: its tooltip and what a screen reader says it is.
+// An entry box (or drop-down list) is named by its hint; a label keeps its
+// caption as name, so a result is announced, and is described by its hint;
+// a button is described by the title of its group, then its hint.
 void SetHint(QWidget* control, const char* hint);
+
+// Names an entry box for screen readers when it has no hint to be named by:
+// the quantity it holds.
+void SetAccessibleName(QWidget* control, const char* name);
 
 // The hint a control shows: its own, or that of its nearest enclosing
 // control that has one; empty when none has.
