@@ -11,8 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # platform plugins: offscreen for window tests, xcb for the real window
   qt6-qpa-plugins
-  # real-window tests
-  xvfb xauth xdotool x11-utils x11-apps
+  # real-window tests: a private X server, real input, screenshots, and the
+  # accessibility bus with its reader
+  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   # the look: a sans face for the windows, a serif face for the about box,
   # and a face with the radical sign
   fonts-liberation fonts-dejavu-core

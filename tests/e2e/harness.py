@@ -1,0 +1,477 @@
+"""The real program on a private desktop, as a user meets it.
+
+A Desktop is a private X server (Xvfb), a private D-Bus session bus and the
+accessibility bus launched on it. A Program is one run of the built
+executable on that desktop: real key presses and clicks go in through the
+X server's test extension (xdotool), and what the program shows is read
+back through the accessibility bus (AT-SPI), where Qt publishes every
+widget.
+
+Every wait is bounded: wait_until() polls a condition until it holds or
+its time runs out. Only the processes started here are ever ended, each by
+its own process id (and the process group it leads, which holds the helpers
+it spawned, such as the accessibility bus daemon).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+MAIN_TITLE = "Calculs KORVA Rapides"
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(condition, what, timeout=10.0, interval=0.05):
+    """Polls condition() until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            value = condition()
+            if value:
+                return value
+        except Exception as error:  # the widget tree may change under us
+            last_error = error
+        if time.monotonic() >= deadline:
+            detail = f" (last error: {last_error!r})" if last_error else ""
+            raise Timeout(f"timed out after {timeout:g} s waiting for {what}{detail}")
+        time.sleep(interval)
+
+
+def _spawn_reporting(args, env, log):
+    """Starts a daemon that writes one line (its display or address) to a pipe."""
+    read_end, write_end = os.pipe()
+    args = [a.replace("{fd}", str(write_end)) for a in args]
+    process = subprocess.Popen(args, env=env, pass_fds=[write_end], start_new_session=True,
+                               stdout=log, stderr=log)
+    os.close(write_end)
+    line = b""
+    deadline = time.monotonic() + 15
+    while not line.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 256)
+        if not chunk:
+            break
+        line += chunk
+    os.close(read_end)
+    if not line.strip():
+        _end(process)
+        raise RuntimeError(f"{args[0]} did not start; see {log.name}")
+    return process, line.decode().strip()
+
+
+def _end(process, grace=3.0):
+    """Ends a process this module started, and the group it leads, by its id."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait(grace)
+    else:
+        # The leader is gone; helpers it spawned may still hold its group.
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except (ProcessLookupError, PermissionError):
+            pass
+
+
+class Desktop:
+    """A private X server, session bus and accessibility bus."""
+
+    def __init__(self, out_dir):
+        self.out_dir = out_dir
+        os.makedirs(out_dir, exist_ok=True)
+        self._processes = []
+        self._logs = []
+        env = dict(os.environ)
+        # Whatever desktop the caller runs in stays out of the test.
+        for name in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "XAUTHORITY", "SESSION_MANAGER"):
+            env.pop(name, None)
+        # A private runtime folder: the accessibility bus puts its socket there.
+        self.runtime_dir = tempfile.mkdtemp(prefix="korva-e2e-")
+        env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self.env = env
+
+    def _log(self, name):
+        log = open(os.path.join(self.out_dir, name), "w")
+        self._logs.append(log)
+        return log
+
+    def start(self):
+        try:
+            xvfb, display = _spawn_reporting(
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                self.env, self._log("xvfb.log"))
+            self._processes.append(xvfb)
+            self.env["DISPLAY"] = ":" + display
+            bus, address = _spawn_reporting(
+                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+                self.env, self._log("dbus.log"))
+            self._processes.append(bus)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+            # The accessibility bus: the launcher starts its own bus daemon
+            # and announces it on the session bus and on the X root window.
+            launcher = subprocess.Popen(
+                [_bus_launcher(), "--launch-immediately", "--a11y=1"], env=self.env,
+                start_new_session=True, stdout=self._log("a11y-bus.log"),
+                stderr=subprocess.STDOUT)
+            self._processes.append(launcher)
+            # The program and the reader both ask the private session bus
+            # where the accessibility bus is (AT_SPI_BUS_ADDRESS stays unset).
+            wait_until(lambda: _accessibility_bus_address(self.env), "the accessibility bus")
+            # The reader in this process finds the buses through the environment.
+            os.environ.clear()
+            os.environ.update(self.env)
+            return self
+        except BaseException:
+            self.stop()
+            raise
+
+    def stop(self):
+        for process in reversed(self._processes):
+            _end(process)
+        self._processes.clear()
+        for log in self._logs:
+            log.close()
+        self._logs.clear()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def run(self, *args, check=True):
+        """Runs an X client (xdotool, xwd ...) on this desktop."""
+        result = subprocess.run(args, env=self.env, capture_output=True, timeout=20)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(args)} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout.decode(errors="replace")
+
+    def xdotool(self, *args, check=True):
+        return self.run("xdotool", *args, check=check)
+
+
+def _bus_launcher():
+    for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"):
+        if os.path.exists(path):
+            return path
+    raise RuntimeError("at-spi-bus-launcher not found: install at-spi2-core")
+
+
+def _accessibility_bus_address(env):
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+         "org.a11y.Bus.GetAddress"], env=env, capture_output=True, timeout=10)
+    address = reply.stdout.decode(errors="replace").strip()
+    return address if reply.returncode == 0 and ":" in address else None
+
+
+def _atspi():
+    # Imported late: the reader binds to the buses named in the environment
+    # the first time it is used.
+    import pyatspi
+    return pyatspi
+
+
+def descendants(acc):
+    """acc and everything inside it, depth first, in the order Qt lists them."""
+    yield acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from descendants(child)
+
+
+def has_state(acc, state_name):
+    pyatspi = _atspi()
+    return acc.getState().contains(getattr(pyatspi, "STATE_" + state_name))
+
+
+def role(acc):
+    return acc.getRoleName()
+
+
+def text_of(acc):
+    """What a control shows: an entry box's text, a label's caption."""
+    if role(acc) in ("text", "label"):
+        try:
+            return acc.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+    return acc.name
+
+
+def group_of(acc):
+    """The caption of the group box around a control (Qt shows it as a named panel)."""
+    parent = acc.parent
+    while parent is not None and role(parent) not in ("frame", "page tab list"):
+        if role(parent) == "panel" and parent.name:
+            return parent.name
+        parent = parent.parent
+    return ""
+
+
+def find(root, name, group=None, kind=None):
+    """The one control inside root with this accessible name (in this group, of this role)."""
+    found = [a for a in descendants(root) if a is not root and a.name == name
+             and (group is None or group_of(a) == group) and (kind is None or role(a) == kind)]
+    assert len(found) == 1, f"{len(found)} controls named {name!r} in group {group!r}"
+    return found[0]
+
+
+def extents(acc):
+    pyatspi = _atspi()
+    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+class Program:
+    """One run of the program on a Desktop."""
+
+    def __init__(self, desktop, executable, name):
+        self.desktop = desktop
+        self.executable = executable
+        self.name = name
+        self.process = None
+        self.log_path = os.path.join(desktop.out_dir, name + ".log")
+
+    # ---- life
+    def start(self):
+        env = dict(self.desktop.env)
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8")
+        self._log = open(self.log_path, "w")
+        self.process = subprocess.Popen([self.executable], env=env, stdout=self._log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+        self.app = wait_until(self._find_app, "the program on the accessibility bus", 20)
+        self.frame = wait_until(lambda: self.top_window(MAIN_TITLE), "the main window", 20)
+        self.window_id = wait_until(lambda: self._x_window(MAIN_TITLE), "the main X window")
+        # No window manager runs here: give the window the keyboard as one would.
+        self.focus_main()
+        return self
+
+    def _find_app(self):
+        desktop = _atspi().Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        assert self.process.poll() is None, f"the program ended with code {self.process.returncode}"
+        return None
+
+    def _x_window(self, title):
+        out = self.desktop.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid),
+                                   "--name", f"^{title}$", check=False).split()
+        return out[0] if out else None
+
+    def x_window(self, title):
+        return wait_until(lambda: self._x_window(title), f"the X window {title!r}")
+
+    def exited(self):
+        return self.process.poll() is not None
+
+    def wait_exit(self, timeout=10):
+        wait_until(self.exited, "the program to end", timeout)
+        return self.process.returncode
+
+    def stop(self):
+        if self.process is not None:
+            _end(self.process)
+            self._log.close()
+
+    # ---- windows
+    def top_windows(self):
+        """The program's shown top-level windows."""
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)
+                if self.app.getChildAtIndex(i) is not None
+                and has_state(self.app.getChildAtIndex(i), "SHOWING")]
+
+    def top_window(self, title):
+        for window in self.top_windows():
+            if window.name == title:
+                return window
+        return None
+
+    def wait_window(self, title, timeout=10):
+        return wait_until(lambda: self.top_window(title), f"a window titled {title!r}", timeout)
+
+    def wait_no_window(self, title, timeout=10):
+        wait_until(lambda: self.top_window(title) is None, f"no window titled {title!r}", timeout)
+
+    def focus_main(self):
+        """What a window manager does when a box closes: the main window gets the keyboard."""
+        self.desktop.xdotool("windowfocus", "--sync", self.window_id)
+        wait_until(lambda: has_state(self.frame, "ACTIVE"), "the main window to be active")
+
+    def box_texts(self, box):
+        return [text_of(a) for a in descendants(box) if role(a) == "label" and a.name]
+
+    def close_box(self, title, key="Return"):
+        """Closes a modal box with a key and gives the keyboard back to the main window."""
+        self.key(key)
+        self.wait_no_window(title)
+        self.focus_main()
+
+    # ---- input
+    def key(self, *keys):
+        self.desktop.xdotool("key", "--delay", "20", *keys)
+
+    def type(self, text):
+        self.desktop.xdotool("type", "--delay", "10", text)
+
+    def click(self, acc):
+        box = extents(acc)
+        self.desktop.xdotool("mousemove", "--sync", str(box.x + box.width // 2),
+                             str(box.y + box.height // 2), "click", "1")
+
+    def focus_by_click(self, acc):
+        self.click(acc)
+        wait_until(lambda: has_state(acc, "FOCUSED"), f"the focus on {acc.name!r}")
+
+    def replace_text(self, edit, text):
+        """Clicks into an entry box, selects its text and types another over it."""
+        self.focus_by_click(edit)
+        self.key("ctrl+a")
+        self.type(text)
+        wait_until(lambda: text_of(edit) == text, f"{text!r} typed into {edit.name!r}")
+
+    def focused(self):
+        """The control of the main window that has the keyboard focus, or None."""
+        for acc in descendants(self.frame):
+            if has_state(acc, "FOCUSED"):
+                return acc
+        return None
+
+    # ---- pages
+    def page_tabs(self):
+        return [a for a in descendants(self.frame) if role(a) == "page tab"]
+
+    def current_page(self):
+        """Index (0 to 6) of the page shown."""
+        shown = [i for i, page in enumerate(self.pages()) if has_state(page, "SHOWING")]
+        return shown[0] if len(shown) == 1 else None
+
+    def wait_page(self, index, timeout=5):
+        wait_until(lambda: self.current_page() == index, f"page {index + 1} in front", timeout)
+
+    def pages(self):
+        """The seven page widgets, in tab order."""
+        for acc in descendants(self.frame):
+            if role(acc) == "layered pane":
+                return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+        raise AssertionError("no page stack in the main window")
+
+    def controls(self, root):
+        """Every control inside root with its role, name, description and text."""
+        return [a for a in descendants(root) if a is not root]
+
+    # ---- pictures
+    def _capture(self, target, path):
+        self.desktop.run("xwd", "-silent", "-out", path,
+                         *(["-root"] if target == "root" else ["-id", str(target)]))
+        with open(path, "rb") as f:
+            return f.read()
+
+    def screenshot(self, name, window_id=None):
+        """Writes NAME.png (or NAME.xwd when no converter is at hand) into the output folder,
+        once the window is drawn: two captures in a row alike, not a single colour."""
+        target = window_id or "root"
+        xwd_path = os.path.join(self.desktop.out_dir, name + ".xwd")
+        previous = [None]
+
+        def drawn():
+            picture = self._capture(target, xwd_path)
+            pixels = picture[len(picture) // 4:]
+            steady = picture == previous[0] and len(set(pixels[::97])) > 2
+            previous[0] = picture
+            return steady
+        wait_until(drawn, f"the picture {name!r} to be drawn", interval=0.1)
+        png_path = os.path.join(self.desktop.out_dir, name + ".png")
+        converted = subprocess.run(["convert", "xwd:" + xwd_path, "png:" + png_path],
+                                   capture_output=True, timeout=30)
+        if converted.returncode == 0:
+            os.remove(xwd_path)
+            return png_path
+        return xwd_path
+
+
+# ---- the suite's frame: one desktop per run, one program per test
+
+import unittest  # noqa: E402
+
+_desktop = None
+_executable = None
+ABOUT_AT_START = False
+
+
+class ProgramTest(unittest.TestCase):
+    """A test that starts the program fresh; a failing test leaves a screenshot."""
+
+    dismiss_about = True
+
+    def setUp(self):
+        self.program = Program(_desktop, _executable, self.id().split(".", 1)[-1])
+        # Cleanups run last to first: the picture is taken before the program ends.
+        self.addCleanup(self.program.stop)
+        self.addCleanup(self._picture_if_failed)
+        self.program.start()
+        if ABOUT_AT_START and self.dismiss_about:
+            self.program.wait_window("A propos")
+            self.program.close_box("A propos")
+
+    def _picture_if_failed(self):
+        result = getattr(getattr(self, "_outcome", None), "result", None)
+        failed = result is None or any(
+            getattr(test, "test_case", test) is self for test, _ in result.failures + result.errors)
+        if failed:
+            try:
+                self.program.screenshot("FAILED-" + self.program.name)
+            except Exception as error:  # the picture must not hide the failure
+                print(f"no screenshot: {error}", file=sys.stderr)
+
+
+def main():
+    import argparse
+
+    global _desktop, _executable, ABOUT_AT_START
+    parser = argparse.ArgumentParser(description="Runs real-window scenarios on a private desktop.")
+    parser.add_argument("--korva", required=True, help="the built executable")
+    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    parser.add_argument("--about-at-start", action="store_true")
+    parser.add_argument("tests", nargs="+", help="scenario modules (or module.Class.test) to run")
+    args = parser.parse_args()
+    _executable = os.path.abspath(args.korva)
+    ABOUT_AT_START = args.about_at_start
+    try:
+        import gi  # noqa: F401  (the reader's own import binds to the buses: later)
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError) as error:
+        sys.exit(f"the accessibility reader is missing ({error}): run scripts/install-deps.sh")
+    suite = unittest.TestSuite()
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    for name in args.tests:
+        suite.addTests(unittest.defaultTestLoader.loadTestsFromName(name))
+    out_dir = os.path.abspath(args.out)
+    shutil.rmtree(out_dir, ignore_errors=True)  # no picture of an earlier run stays
+    with Desktop(out_dir) as desktop:
+        _desktop = desktop
+        result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    print(f"logs and screenshots: {out_dir}")
+    sys.exit(0 if result.wasSuccessful() else 1)
+
