@@ -3,13 +3,13 @@
 
 #include "app/Unit1.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/style.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationName(QStringLiteral("korva"));
-  QApplication::setFont(korva::platform::WindowFont());
+  korva::platform::InstallWindowStyle(app);
 
   korva::platform::TApplication application;
   application.SetTitle("KORVA");

@@ -35,7 +35,8 @@ pids+=("$korva_pid")
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Calculs KORVA Rapides$' 2>/dev/null | head -n1); [ -n "$window" ]; }
 wait_for 20 find_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# No window manager runs here: give the window the keyboard focus as one would.
+xdotool windowfocus --sync "$window"
 
 snapshot() { xwd -silent -id "$window" | md5sum | cut -d' ' -f1; }
 # Waits until the window's picture differs from (or equals) a given one.
@@ -43,21 +44,21 @@ shows_other_than() { [ "$(snapshot)" != "$1" ]; }
 shows() { [ "$(snapshot)" = "$1" ]; }
 
 gaz=$(snapshot)
-xdotool key --window "$window" alt+4
+xdotool key alt+4
 wait_for 5 shows_other_than "$gaz"
 bleve=$(snapshot)
-xdotool key --window "$window" alt+4
+xdotool key alt+4
 sleep 0.3
 [ "$(snapshot)" = "$bleve" ] || { echo "a second Alt+4 changed the window" >&2; exit 1; }
 for n in 2 3 5 6 7; do
   before=$(snapshot)
-  xdotool key --window "$window" "alt+$n"
+  xdotool key "alt+$n"
   wait_for 5 shows_other_than "$before"
 done
-xdotool key --window "$window" alt+1
+xdotool key alt+1
 wait_for 5 shows "$gaz"
 
-xdotool key --window "$window" ctrl+q
+xdotool key ctrl+q
 # The program is this script's child: once it ends it stays a zombie until waited.
 exited() { case "$(ps -o stat= -p "$korva_pid" 2>/dev/null)" in ""|Z*) return 0 ;; *) return 1 ;; esac; }
 wait_for 10 exited || { echo "Ctrl+Q did not end the program" >&2; exit 1; }
