@@ -228,12 +228,16 @@ def group_of(acc):
     return ""
 
 
-def find(root, name, group=None, kind=None):
-    """The one control inside root with this accessible name (in this group, of this role)."""
+def find(root, name, group=None, kind=None, nth=None):
+    """The control inside root with this accessible name (in this group, of this role):
+    the only one, or the nth (from 0, in the order Qt lists them) when names repeat."""
     found = [a for a in descendants(root) if a is not root and a.name == name
              and (group is None or group_of(a) == group) and (kind is None or role(a) == kind)]
-    assert len(found) == 1, f"{len(found)} controls named {name!r} in group {group!r}"
-    return found[0]
+    if nth is None:
+        assert len(found) == 1, f"{len(found)} controls named {name!r} in group {group!r}"
+        return found[0]
+    assert len(found) > nth, f"{len(found)} controls named {name!r} in group {group!r}"
+    return found[nth]
 
 
 def extents(acc):
@@ -276,9 +280,13 @@ class Program:
         return None
 
     def _x_window(self, title):
-        out = self.desktop.xdotool("search", "--onlyvisible", "--pid", str(self.process.pid),
+        out = self.desktop.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
                                    "--name", f"^{title}$", check=False).split()
         return out[0] if out else None
+
+    def x_windows_shown(self):
+        return self.desktop.xdotool("search", "--all", "--onlyvisible", "--pid",
+                                    str(self.process.pid), "--name", ".", check=False).split()
 
     def x_window(self, title):
         return wait_until(lambda: self._x_window(title), f"the X window {title!r}")
@@ -441,7 +449,11 @@ class ProgramTest(unittest.TestCase):
             getattr(test, "test_case", test) is self for test, _ in result.failures + result.errors)
         if failed:
             try:
+                # The whole screen, then each window on its own: a box over
+                # the main window may show black on the screen's picture.
                 self.program.screenshot("FAILED-" + self.program.name)
+                for n, window in enumerate(self.program.x_windows_shown()):
+                    self.program.screenshot(f"FAILED-{self.program.name}-window{n + 1}", window)
             except Exception as error:  # the picture must not hide the failure
                 print(f"no screenshot: {error}", file=sys.stderr)
 

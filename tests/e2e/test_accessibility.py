@@ -26,8 +26,8 @@ class ScreenReader(ProgramTest):
                 for label in labels:
                     self.assertEqual(label.name, text_of(label))
                 described = {(group_of(a), a.description) for a in labels}
-                for result_label in page.result_labels:
-                    self.assertIn(result_label, described)
+                for hinted in page.hinted_labels:
+                    self.assertIn(hinted, described)
                 for button in controls:
                     if role(button) == "push button" and button.name == "Calculer":
                         group = group_of(button)
@@ -46,9 +46,11 @@ class Keyboard(ProgramTest):
                 p.wait_page(index)
                 wait_until(lambda: has_state(tabs[index], "FOCUSED"), "the focus on the tab")
                 root = p.pages()[index]
-                for group, name in page.tab_order:
-                    control = find(root, name, group)
-                    p.key("Tab")
+                for step, (group, name, *key) in enumerate(page.tab_order):
+                    # A name met again (two boxes with one hint) is the next such control.
+                    nth = [entry[:2] for entry in page.tab_order[:step]].count((group, name))
+                    control = find(root, name, group, nth=nth)
+                    p.key(key[0] if key else "Tab")
                     wait_until(lambda: has_state(control, "FOCUSED"),
                                f"Tab to reach {name!r} of {group!r}",
                                timeout=3)

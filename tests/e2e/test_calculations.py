@@ -1,8 +1,12 @@
 """Calculations typed with real keys, and the fault reports they can raise."""
-from harness import ProgramTest, find, text_of, wait_until
-from pages import GAZ, PAGES, TABS
+from harness import ProgramTest, descendants, find, role, text_of, wait_until
+from pages import CS, GAZ, PAGES, TABS
 
 ERROR_CAPTION = "KORVA"
+
+
+def label_texts(root):
+    return [text_of(a) for a in descendants(root) if role(a) == "label"]
 
 
 class TypedCalculations(ProgramTest):
@@ -15,16 +19,19 @@ class TypedCalculations(ProgramTest):
                 p.wait_page(index)
                 root = p.pages()[index]
                 calculation = page.calculation
-                for name, text in calculation.typed.items():
-                    p.replace_text(find(root, name, calculation.group), text)
+                for group, name, text in calculation.typed:
+                    p.replace_text(find(root, name, group, nth=0), text)
                 if calculation.button:
-                    p.click(find(root, calculation.button, calculation.group, "push button"))
+                    group, name = calculation.button
+                    p.click(find(root, name, group, "push button"))
                 else:  # an exit conversion: leaving the box is the calculation
                     p.key("Tab")
-                for name, shown in calculation.shown.items():
-                    control = find(root, name, calculation.group)
-                    wait_until(lambda: text_of(control) == shown,
-                               f"{shown!r} in {name!r} (it shows {text_of(control)!r})")
+                for (group, name), shown in calculation.boxes.items():
+                    box = find(root, name, group, nth=0)
+                    wait_until(lambda: text_of(box) == shown,
+                               f"{shown!r} in {name!r} (it shows {text_of(box)!r})")
+                for shown in calculation.labels:
+                    wait_until(lambda: shown in label_texts(root), f"a label showing {shown!r}")
                 self.assertIsNone(p.top_window(ERROR_CAPTION))
 
 
@@ -64,3 +71,22 @@ class FaultReports(ProgramTest):
                 p.click(calculer)
                 wait_until(lambda: text_of(pressure) == "2270,26806640625", "the pressure computed")
                 self.assertIsNone(p.top_window(ERROR_CAPTION))
+
+
+class ZeroOxygenWarning(ProgramTest):
+    def test_warning_box_then_the_calculation_with_one_mole(self):
+        p = self.program
+        p.key("alt+2")
+        p.wait_page(1)
+        page = p.pages()[1]
+        oxygen = find(page, "Nombre de moles d'oxygène", CS)
+        p.replace_text(oxygen, "0")
+        p.click(find(page, "Calculer", CS, "push button"))
+        box = p.wait_window("Attention !")
+        self.assertIn("Attention, division par 0 impossible, je met 1 en valeur de nombre de "
+                      "moles d'oxygène", p.box_texts(box))
+        p.screenshot("warning-attention", p.x_window("Attention !"))
+        p.close_box("Attention !")
+        wait_until(lambda: text_of(oxygen) == "1", "the oxygen box set to 1")
+        wait_until(lambda: " = 17,4 %" in label_texts(page), "the concentration with one mole")
+        self.assertIsNone(p.top_window(ERROR_CAPTION))
