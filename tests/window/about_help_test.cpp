@@ -170,7 +170,8 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
     EXPECT_EQ(modal, aboutBox.get());
     EXPECT_TRUE(form->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((aboutBox->geometry().center() - screen.center()).manhattanLength(), 2);
+    // Centred to within the window frame, whose size is known only once shown.
+    EXPECT_LE((aboutBox->frameGeometry().center() - screen.center()).manhattanLength(), 4);
 
     ClickThroughWindowSystem(form->Button1);
     KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
