@@ -34,7 +34,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateMenu();
   CreatePages();
 
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }

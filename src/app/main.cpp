@@ -7,7 +7,7 @@
 #include "app/images.h"
 #include "app/version.h"
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/style.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromUtf8(korva::version::kFileVersion));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(korva::version::kAppId));
   QApplication::setWindowIcon(korva::ApplicationIcon());
-  QApplication::setFont(korva::platform::WindowFont());
+  korva::platform::InstallWindowStyle(app);
 
   korva::platform::TApplication application;
   application.SetTitle("KORVA");

@@ -33,8 +33,6 @@ QT_QPA_PLATFORM=xcb LC_ALL=fr_FR.UTF-8 "$korva" >"$out/korva.log" 2>&1 &
 korva_pid=$!
 pids+=("$korva_pid")
 
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Calculs KORVA Rapides$' 2>/dev/null | head -n1); [ -n "$window" ]; }
 wait_for 20 find_window
@@ -43,11 +41,12 @@ wait_for 20 find_window
 about=""
 find_about() { about=$(xdotool search --onlyvisible --name '^A propos$' 2>/dev/null | head -n1); [ -n "$about" ]; }
 wait_for 20 find_about || { echo "no about box at start" >&2; exit 1; }
-focus "$about"
+xdotool windowfocus --sync "$about"
 xdotool key Return  # to the focused box, which is gone before the key is released
 about_gone() { ! xdotool search --onlyvisible --name '^A propos$' >/dev/null 2>&1; }
 wait_for 10 about_gone || { echo "Enter did not close the about box" >&2; exit 1; }
-focus "$window"
+# No window manager runs here: give the window the keyboard focus as one would.
+xdotool windowfocus --sync "$window"
 
 snapshot() { xwd -silent -id "$window" | md5sum | cut -d' ' -f1; }
 # Waits until the window's picture differs from (or equals) a given one.
@@ -58,23 +57,20 @@ settled() { local first; first=$(snapshot); sleep 0.2; [ "$(snapshot)" = "$first
 wait_for 5 settled
 
 gaz=$(snapshot)
-xdotool key --window "$window" alt+4
+xdotool key alt+4
 wait_for 5 shows_other_than "$gaz"
 bleve=$(snapshot)
-xdotool key --window "$window" alt+4
+xdotool key alt+4
 sleep 0.3
 [ "$(snapshot)" = "$bleve" ] || { echo "a second Alt+4 changed the window" >&2; exit 1; }
 for n in 2 3 5 6 7; do
   before=$(snapshot)
-  xdotool key --window "$window" "alt+$n"
+  xdotool key "alt+$n"
   wait_for 5 shows_other_than "$before"
 done
-xdotool key --window "$window" alt+1
+xdotool key alt+1
 wait_for 5 shows "$gaz"
 
-# A real key press to the focused window: the window is gone before a key
-# sent to it could be released.
-focus "$window"
 xdotool key ctrl+q
 # The program is this script's child: once it ends it stays a zombie until waited.
 exited() { case "$(ps -o stat= -p "$korva_pid" 2>/dev/null)" in ""|Z*) return 0 ;; *) return 1 ;; esac; }
