@@ -15,6 +15,10 @@ packages=(
   # accessibility bus with its reader
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  # the SVG reader that renders the program's pictures at build time
+  libqt6svg6
+  # desktop integration tests: desktop entry and AppStream checks, .deb
+  desktop-file-utils appstream dpkg-dev
   # the look: a sans face for the windows, a serif face for the about box,
   # and a face with the radical sign
   fonts-liberation fonts-dejavu-core
