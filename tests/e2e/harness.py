@@ -22,6 +22,8 @@ import tempfile
 import time
 
 MAIN_TITLE = "Calculs KORVA Rapides"
+ABOUT = "A propos"
+HELP = "Aide"
 
 
 class Timeout(AssertionError):
@@ -266,8 +268,6 @@ class Program:
         self.app = wait_until(self._find_app, "the program on the accessibility bus", 20)
         self.frame = wait_until(lambda: self.top_window(MAIN_TITLE), "the main window", 20)
         self.window_id = wait_until(lambda: self._x_window(MAIN_TITLE), "the main X window")
-        # No window manager runs here: give the window the keyboard as one would.
-        self.focus_main()
         return self
 
     def _find_app(self):
@@ -330,6 +330,12 @@ class Program:
     def box_texts(self, box):
         return [text_of(a) for a in descendants(box) if role(a) == "label" and a.name]
 
+    def wait_box(self, title, timeout=10):
+        """Waits for a box and gives it the keyboard, as a window manager would."""
+        box = self.wait_window(title, timeout)
+        self.desktop.xdotool("windowfocus", "--sync", self.x_window(title))
+        return box
+
     def close_box(self, title, key="Return"):
         """Closes a modal box with a key and gives the keyboard back to the main window."""
         self.key(key)
@@ -345,7 +351,9 @@ class Program:
 
     def click(self, acc):
         box = extents(acc)
-        self.desktop.xdotool("mousemove", "--sync", str(box.x + box.width // 2),
+        # The server takes test input in order: the move lands before the click.
+        # (No --sync: it waits forever when the pointer is already there.)
+        self.desktop.xdotool("mousemove", str(box.x + box.width // 2),
                              str(box.y + box.height // 2), "click", "1")
 
     def focus_by_click(self, acc):
@@ -425,7 +433,6 @@ import unittest  # noqa: E402
 
 _desktop = None
 _executable = None
-ABOUT_AT_START = False
 
 
 class ProgramTest(unittest.TestCase):
@@ -439,9 +446,11 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(self.program.stop)
         self.addCleanup(self._picture_if_failed)
         self.program.start()
-        if ABOUT_AT_START and self.dismiss_about:
-            self.program.wait_window("A propos")
-            self.program.close_box("A propos")
+        if self.dismiss_about:  # the about box comes up at every start
+            self.program.wait_box(ABOUT)
+            # Closing it hands the keyboard to the main window, as a window
+            # manager would (none runs here).
+            self.program.close_box(ABOUT)
 
     def _picture_if_failed(self):
         result = getattr(getattr(self, "_outcome", None), "result", None)
@@ -461,15 +470,13 @@ class ProgramTest(unittest.TestCase):
 def main():
     import argparse
 
-    global _desktop, _executable, ABOUT_AT_START
+    global _desktop, _executable
     parser = argparse.ArgumentParser(description="Runs real-window scenarios on a private desktop.")
     parser.add_argument("--korva", required=True, help="the built executable")
     parser.add_argument("--out", required=True, help="folder for logs and screenshots")
-    parser.add_argument("--about-at-start", action="store_true")
     parser.add_argument("tests", nargs="+", help="scenario modules (or module.Class.test) to run")
     args = parser.parse_args()
     _executable = os.path.abspath(args.korva)
-    ABOUT_AT_START = args.about_at_start
     try:
         import gi  # noqa: F401  (the reader's own import binds to the buses: later)
         gi.require_version("Atspi", "2.0")

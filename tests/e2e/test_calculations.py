@@ -55,7 +55,7 @@ class FaultReports(ProgramTest):
                 for box, text in typed.items():
                     p.replace_text(box, text)
                 p.click(calculer)
-                box = p.wait_window(ERROR_CAPTION)
+                box = p.wait_box(ERROR_CAPTION)
                 self.assertIn(report, p.box_texts(box))
                 self.assertEqual(
                     [w.name for w in p.top_windows()].count(ERROR_CAPTION), 1)
@@ -82,7 +82,7 @@ class ZeroOxygenWarning(ProgramTest):
         oxygen = find(page, "Nombre de moles d'oxygène", CS)
         p.replace_text(oxygen, "0")
         p.click(find(page, "Calculer", CS, "push button"))
-        box = p.wait_window("Attention !")
+        box = p.wait_box("Attention !")
         self.assertIn("Attention, division par 0 impossible, je met 1 en valeur de nombre de "
                       "moles d'oxygène", p.box_texts(box))
         p.screenshot("warning-attention", p.x_window("Attention !"))

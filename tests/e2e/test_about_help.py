@@ -1,0 +1,69 @@
+"""The about box at start and the help window."""
+from harness import (ABOUT, HELP, ProgramTest, descendants, find, has_state, role, text_of,
+                     wait_until)
+
+
+def help_text(window):
+    return "\n".join(text_of(a) for a in descendants(window) if role(a) in ("text", "paragraph"))
+
+
+def stacking(program):
+    """The program's shown X windows, bottom to top."""
+    shown = set(program.x_windows_shown())
+    out = program.desktop.run("xwininfo", "-root", "-children")
+    # Children are listed top to bottom, each line starting with its id.
+    ids = [line.split()[0] for line in out.splitlines() if line.strip().startswith("0x")]
+    return [str(int(i, 16)) for i in reversed(ids) if str(int(i, 16)) in shown]
+
+
+class AboutBoxAtStart(ProgramTest):
+    dismiss_about = False
+
+    def blocked_until_closed(self, close):
+        p = self.program
+        about = p.wait_box(ABOUT)
+        self.assertEqual(p.current_page(), 0)
+        # A click on a page tab and a page key while the box is up do nothing.
+        p.click(p.page_tabs()[3])
+        p.desktop.xdotool("windowfocus", "--sync", p.window_id)
+        p.key("alt+5")
+        p.desktop.xdotool("windowfocus", "--sync", p.x_window(ABOUT))
+        close(about)
+        p.wait_no_window(ABOUT)
+        # Input reaches the program in order: the click and the key came first.
+        self.assertEqual(p.current_page(), 0)
+        p.focus_main()
+        p.key("alt+4")
+        p.wait_page(3)
+
+    def test_blocks_the_calculators_until_enter(self):
+        p = self.program
+        p.wait_box(ABOUT)
+        p.screenshot("about-box", p.x_window(ABOUT))
+        self.blocked_until_closed(lambda about: p.key("Return"))
+
+    def test_blocks_the_calculators_until_ok(self):
+        p = self.program
+        self.blocked_until_closed(lambda about: p.click(find(about, "OK", kind="push button")))
+
+
+class HelpWindow(ProgramTest):
+    def test_f1_twice_leaves_one_help_window_in_front(self):
+        p = self.program
+        p.key("F1")
+        help_window = p.wait_window(HELP)
+        help_id = p.x_window(HELP)
+        p.screenshot("help-window", help_id)
+        self.assertIn("Bienvenue dans le logiciel de calculs KORVA Pratique.",
+                      help_text(help_window))
+        # The main window in front again, then F1 once more.
+        p.desktop.xdotool("windowraise", p.window_id)
+        wait_until(lambda: stacking(p)[-1] == p.window_id, "the main window in front")
+        p.focus_main()
+        p.key("F1")
+        wait_until(lambda: stacking(p)[-1] == help_id, "the help window in front")
+        wait_until(lambda: has_state(help_window, "ACTIVE"), "the help window active")
+        self.assertEqual([w.name for w in p.top_windows()].count(HELP), 1)
+        self.assertEqual(len(p.desktop.xdotool("search", "--all", "--onlyvisible", "--pid",
+                                               str(p.process.pid), "--name", f"^{HELP}$").split()),
+                         1)
