@@ -242,6 +242,21 @@ def find(root, name, group=None, kind=None, nth=None):
     return found[nth]
 
 
+def entry_boxes(root, group):
+    return [a for a in descendants(root)
+            if role(a) in ("text", "combo box") and group_of(a) == group]
+
+
+def locate(root, group, name, nth=0, kind=None):
+    """A control by (group, name): the nth of that name (names repeat where hints
+    do), or with name None the nth entry box of the group."""
+    if name is None:
+        boxes = entry_boxes(root, group)
+        assert len(boxes) > nth, f"{len(boxes)} entry boxes in group {group!r}"
+        return boxes[nth]
+    return find(root, name, group, kind, nth)
+
+
 def extents(acc):
     pyatspi = _atspi()
     return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

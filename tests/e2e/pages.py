@@ -12,7 +12,7 @@ from dataclasses import dataclass, field
 class Calculation:
     typed: list            # (group, box name, text typed over its text), in this order
     button: tuple = None   # (group, name) clicked afterwards; None: Tab leaves the last box
-    boxes: dict = field(default_factory=dict)   # (group, box name) -> text shown after
+    boxes: dict = field(default_factory=dict)   # (group, box name[, nth]) -> text shown after
     labels: list = field(default_factory=list)  # texts some label of the page shows after
 
 
@@ -20,9 +20,11 @@ class Calculation:
 class Page:
     tab: str
     key: str
-    boxes: list            # every entry box: (group, name)
+    boxes: list            # every entry box: (group, name); name None: one without a hint,
+    #                        which needs a name of its own that is not its group's caption
     tab_order: list        # the controls the keyboard reaches, in order: (group, name),
-    #                        or (group, name, key) when a key other than Tab moves there
+    #                        nth() where names repeat out of order, by_key() where a key
+    #                        other than Tab moves there
     calculation: Calculation
     hinted_labels: list = field(default_factory=list)  # (group, description)
 
@@ -36,10 +38,27 @@ TNT = "Calcul de l'équivalence TNT"
 DISTANCE = "Calcul de la distance réduite"
 FEU = "Calculs de boule de feu"
 FLUX = "Rapports des Flux Thermiques"
+PH = "Calculs des pH"
+DENSITE = "Densité des gaz dans l'air"
+FUITE = "Débit de fuites"
+TEMPERATURE = "Température"
+ENERGIE = "Energie"
+CONCENTRATION = "Concentration"
+POURCENT = "ppm en %"
+H_PLUS = "Concentration en H+"
 
 
 def row(group, *names):
     return [(group, name) for name in names]
+
+
+def nth(group, name, n):
+    """The nth control (from 0, in the order Qt lists them) of a repeated name."""
+    return (group, name, n)
+
+
+def by_key(group, name, key):
+    return (group, name, None, key)
 
 
 PAGES = [
@@ -86,11 +105,58 @@ PAGES = [
         + row(FLUX, "Flux1", "Rayon1", "Flux2", "Rayon2"),
         # The two radio buttons are one stop; the arrow keys move between them.
         tab_order=row(FEU, "Masse en kg", "Masse en kg", "Calculer", "Valeur Létal")
-        + [(FEU, "Seuil de brûlures significatives", "Down")]
+        + [by_key(FEU, "Seuil de brûlures significatives", "Down")]
         + row(FLUX, "Flux1", "Rayon1", "Flux2", "Rayon2", "Calculer"),
         hinted_labels=[(FEU, "mètres"), (FEU, "secondes")],
         calculation=Calculation(
             typed=[(FEU, "Masse en kg", "1000")], button=(FEU, "Calculer"),
             boxes={(FEU, "Masse en kg"): "1000"}, labels=["58,8", "5,1", "29,4"]),
+    ),
+    Page(
+        tab="pH", key="alt+5",
+        boxes=row(PH, H_PLUS, "Concentration en OH-", "pH", H_PLUS, H_PLUS,
+                  "Concentration en g/l", "Masse molaire"),
+        tab_order=row(PH, H_PLUS, "Concentration en OH-", "pH", H_PLUS, H_PLUS,
+                      "Concentration en g/l", "Masse molaire", "Calculer"),
+        hinted_labels=[(PH, "=")],
+        calculation=Calculation(
+            typed=[(PH, "pH", "4,5")], button=None,  # Tab leaves the box
+            boxes={(PH, H_PLUS, 1): "3,16228E-5"}),
+    ),
+    Page(
+        tab="Débit de fuites", key="alt+6",
+        boxes=row(DENSITE, "Densité dans l'aire", "Masse molaire du gaz",
+                  "Pourcentage du gaz dans l'air")
+        + row(FUITE, "Choisissez le type de fuite", "Diametre de la fuite en mm", "Rho en kg/m3",
+              "Delta P en Pascals (Attention si fuite vapeur, mettre la PVS !)",
+              "Pourcentage de vapeurs relachées = gaz + Aérosols + Evaporation de flaque",
+              "Concentration en kg/m3", "Débit de fuite en kg/s", "CTA"),
+        tab_order=row(DENSITE, "Densité dans l'aire", "Masse molaire du gaz",
+                      "Pourcentage du gaz dans l'air", "Calculer")
+        + row(FUITE, "Choisissez le type de fuite", "Diametre de la fuite en mm", "Rho en kg/m3",
+              "Delta P en Pascals (Attention si fuite vapeur, mettre la PVS !)",
+              "Pourcentage de vapeurs relachées = gaz + Aérosols + Evaporation de flaque")
+        # The vapour row's button comes before the flow row's, as designed.
+        + [nth(FUITE, "Calculer", 1), nth(FUITE, "Calculer", 0)]
+        + row(FUITE, "Concentration en kg/m3", "Débit de fuite en kg/s", "CTA")
+        + [nth(FUITE, "Calculer", 2)],
+        hinted_labels=[(FUITE, "en kg/s"), (FUITE, "En kg/s")],
+        calculation=Calculation(
+            typed=[], button=(DENSITE, "Calculer"),
+            boxes={(DENSITE, "Densité dans l'aire"): "1,43400"}),
+    ),
+    Page(
+        tab="Conversions", key="alt+7",
+        boxes=row(TEMPERATURE, None, None) + row(ENERGIE, None, None)
+        + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
+              "Masse molaire en g")
+        + row(POURCENT, "ppm", "%"),
+        tab_order=row(TEMPERATURE, None, None) + row(ENERGIE, None, None)
+        + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
+              "Masse molaire en g", "Calculer")
+        + row(POURCENT, "ppm", "%"),
+        calculation=Calculation(
+            typed=[(CONCENTRATION, "ppm", "0")], button=(CONCENTRATION, "Calculer"),
+            boxes={(CONCENTRATION, "ppm"): "3380,3"}),
     ),
 ]

@@ -1,7 +1,7 @@
 """What a screen reader says, and what the keyboard alone reaches."""
 from collections import Counter
 
-from harness import ProgramTest, descendants, find, group_of, has_state, role, text_of, wait_until
+from harness import ProgramTest, descendants, group_of, has_state, locate, role, text_of, wait_until
 from pages import PAGES, TABS
 
 ENTRY_ROLES = ("text", "combo box")
@@ -16,11 +16,20 @@ class ScreenReader(ProgramTest):
                 p.key(page.key)
                 p.wait_page(index)
                 controls = [a for a in descendants(p.pages()[index])]
-                boxes = [(group_of(a), a.name) for a in controls if role(a) in ENTRY_ROLES]
+                boxes = Counter((group_of(a), a.name) for a in controls
+                                if role(a) in ENTRY_ROLES)
                 # Each box by its own name, never by its group's caption.
                 for group, name in boxes:
                     self.assertTrue(name and name != group, f"box named {name!r} in {group!r}")
-                self.assertEqual(Counter(boxes), Counter(page.boxes))
+                designed = Counter(box for box in page.boxes if box[1] is not None)
+                self.assertEqual(boxes & designed, designed)
+                # A box without a hint: a name of its own, not shared in its group.
+                unhinted = Counter(group for group, name in page.boxes if name is None)
+                others = boxes - designed
+                self.assertEqual(Counter(group for group, _ in others.elements()), unhinted,
+                                 f"boxes without a designed name: {sorted(others)}")
+                self.assertTrue(all(count == 1 for count in others.values()),
+                                f"boxes sharing a name: {sorted(others)}")
                 labels = [a for a in controls if role(a) == "label"]
                 # A label is announced by what it shows: a result is read out.
                 for label in labels:
@@ -46,11 +55,13 @@ class Keyboard(ProgramTest):
                 p.wait_page(index)
                 wait_until(lambda: has_state(tabs[index], "FOCUSED"), "the focus on the tab")
                 root = p.pages()[index]
-                for step, (group, name, *key) in enumerate(page.tab_order):
-                    # A name met again (two boxes with one hint) is the next such control.
-                    nth = [entry[:2] for entry in page.tab_order[:step]].count((group, name))
-                    control = find(root, name, group, nth=nth)
-                    p.key(key[0] if key else "Tab")
+                for step, entry in enumerate(page.tab_order):
+                    group, name, nth, key = (entry + (None, None))[:4]
+                    if nth is None:
+                        # A name met again (two boxes with one hint) is the next such control.
+                        nth = [e[:2] for e in page.tab_order[:step]].count((group, name))
+                    control = locate(root, group, name, nth)
+                    p.key(key or "Tab")
                     wait_until(lambda: has_state(control, "FOCUSED"),
                                f"Tab to reach {name!r} of {group!r}",
                                timeout=3)

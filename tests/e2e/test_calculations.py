@@ -1,6 +1,6 @@
 """Calculations typed with real keys, and the fault reports they can raise."""
-from harness import ProgramTest, descendants, find, role, text_of, wait_until
-from pages import CS, GAZ, PAGES, TABS
+from harness import ProgramTest, descendants, find, locate, role, text_of, wait_until
+from pages import CONCENTRATION, CS, GAZ, H_PLUS, PAGES, PH, POURCENT, TABS, TEMPERATURE
 
 ERROR_CAPTION = "KORVA"
 
@@ -20,14 +20,14 @@ class TypedCalculations(ProgramTest):
                 root = p.pages()[index]
                 calculation = page.calculation
                 for group, name, text in calculation.typed:
-                    p.replace_text(find(root, name, group, nth=0), text)
+                    p.replace_text(locate(root, group, name), text)
                 if calculation.button:
                     group, name = calculation.button
                     p.click(find(root, name, group, "push button"))
                 else:  # an exit conversion: leaving the box is the calculation
                     p.key("Tab")
-                for (group, name), shown in calculation.boxes.items():
-                    box = find(root, name, group, nth=0)
+                for (group, name, *n), shown in calculation.boxes.items():
+                    box = locate(root, group, name, *n)
                     wait_until(lambda: text_of(box) == shown,
                                f"{shown!r} in {name!r} (it shows {text_of(box)!r})")
                 for shown in calculation.labels:
@@ -90,3 +90,31 @@ class ZeroOxygenWarning(ProgramTest):
         wait_until(lambda: text_of(oxygen) == "1", "the oxygen box set to 1")
         wait_until(lambda: " = 17,4 %" in label_texts(page), "the concentration with one mole")
         self.assertIsNone(p.top_window(ERROR_CAPTION))
+
+
+class ExitConversions(ProgramTest):
+    """Leaving a box, by Tab or by a click on another box, writes its partner."""
+
+    def test_by_tab_and_by_click(self):
+        p = self.program
+        cases = [
+            # page, box typed into, text, how it is left, partner box, partner shows
+            (4, (PH, H_PLUS, 0), "1E-3", "Tab", (PH, "Concentration en OH-"), "1,00000E-11"),
+            (4, (PH, "pH"), "4,5", (PH, H_PLUS, 0), (PH, H_PLUS, 1), "3,16228E-5"),
+            (6, (TEMPERATURE, None, 1), "25", "Tab", (TEMPERATURE, None, 0), "298,00"),
+            (6, (POURCENT, "ppm"), "1", (CONCENTRATION, "ppm"), (POURCENT, "%"), "0,0001"),
+        ]
+        for index, typed, text, leave, partner, shown in cases:
+            with self.subTest(page=TABS[index], typed=typed, leave=leave):
+                p.key(f"alt+{index + 1}")
+                p.wait_page(index)
+                root = p.pages()[index]
+                p.replace_text(locate(root, *typed), text)
+                if leave == "Tab":
+                    p.key("Tab")
+                else:
+                    p.click(locate(root, *leave))
+                box = locate(root, *partner)
+                wait_until(lambda: text_of(box) == shown,
+                           f"{shown!r} in the partner box (it shows {text_of(box)!r})")
+                self.assertIsNone(p.top_window(ERROR_CAPTION))
