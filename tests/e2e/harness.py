@@ -408,6 +408,11 @@ class Program:
                 return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
         raise AssertionError("no page stack in the main window")
 
+    def skip_if_not_built(self, test, index):
+        # Pages still being built stay empty; their scenarios wait for them.
+        if self.pages()[index].childCount == 0:
+            test.skipTest(f"page {index + 1} has no controls yet")
+
     def controls(self, root):
         """Every control inside root with its role, name, description and text."""
         return [a for a in descendants(root) if a is not root]

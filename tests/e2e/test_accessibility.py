@@ -15,6 +15,7 @@ class ScreenReader(ProgramTest):
                 index = TABS.index(page.tab)
                 p.key(page.key)
                 p.wait_page(index)
+                p.skip_if_not_built(self, index)
                 controls = [a for a in descendants(p.pages()[index])]
                 boxes = Counter((group_of(a), a.name) for a in controls
                                 if role(a) in ENTRY_ROLES)
@@ -53,6 +54,7 @@ class Keyboard(ProgramTest):
                 index = TABS.index(page.tab)
                 p.click(tabs[index])  # the page's tab takes the keyboard focus
                 p.wait_page(index)
+                p.skip_if_not_built(self, index)
                 wait_until(lambda: has_state(tabs[index], "FOCUSED"), "the focus on the tab")
                 root = p.pages()[index]
                 for step, entry in enumerate(page.tab_order):

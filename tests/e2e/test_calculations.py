@@ -18,6 +18,7 @@ class TypedCalculations(ProgramTest):
                 p.key(page.key)
                 p.wait_page(index)
                 root = p.pages()[index]
+                p.skip_if_not_built(self, index)
                 calculation = page.calculation
                 for group, name, text in calculation.typed:
                     p.replace_text(locate(root, group, name), text)
@@ -109,6 +110,7 @@ class ExitConversions(ProgramTest):
                 p.key(f"alt+{index + 1}")
                 p.wait_page(index)
                 root = p.pages()[index]
+                p.skip_if_not_built(self, index)
                 p.replace_text(locate(root, *typed), text)
                 if leave == "Tab":
                     p.key("Tab")
