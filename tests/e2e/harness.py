@@ -69,26 +69,46 @@ def _spawn_reporting(args, env, log):
 
 
 def _end(process, grace=3.0):
-    """Ends a process this module started, and the group it leads, by its id."""
-    if process.poll() is None:
+    """Ends a process this module started, and the group it leads, by its id.
+
+    The group is signalled only while its leader is not yet reaped (running,
+    or a zombie): until then no other process can hold that id."""
+    if process.returncode is not None:
+        return  # reaped already: its id may belong to someone else by now
+    for sig in (signal.SIGTERM, signal.SIGKILL):
         try:
-            os.killpg(process.pid, signal.SIGTERM)
+            os.killpg(process.pid, sig)
         except ProcessLookupError:
             pass
         try:
             process.wait(grace)
+            return
         except subprocess.TimeoutExpired:
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait(grace)
-    else:
-        # The leader is gone; helpers it spawned may still hold its group.
+            continue
+
+
+def _adopt_orphans():
+    """Makes this process the parent of any helper whose own parent ends first
+    (the accessibility bus launcher's bus daemon and registry), so that they
+    are reaped here rather than left behind."""
+    try:
+        import ctypes
+        PR_SET_CHILD_SUBREAPER = 36
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+
+
+def _reap_orphans(timeout=3.0):
+    """Waits for the ended helpers adopted by _adopt_orphans()."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         try:
-            os.killpg(process.pid, signal.SIGTERM)
-        except (ProcessLookupError, PermissionError):
-            pass
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return  # no child left
+        if pid == 0:
+            time.sleep(0.05)
 
 
 class Desktop:
@@ -115,6 +135,7 @@ class Desktop:
         return log
 
     def start(self):
+        _adopt_orphans()
         try:
             xvfb, display = _spawn_reporting(
                 ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -152,6 +173,7 @@ class Desktop:
             log.close()
         self._logs.clear()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
+        _reap_orphans()
 
     def __enter__(self):
         return self.start()
