@@ -245,7 +245,7 @@ def text_of(acc):
 def group_of(acc):
     """The caption of the group box around a control (Qt shows it as a named panel)."""
     parent = acc.parent
-    while parent is not None and role(parent) not in ("frame", "page tab list"):
+    while parent is not None and role(parent) != "application":
         if role(parent) == "panel" and parent.name:
             return parent.name
         parent = parent.parent
