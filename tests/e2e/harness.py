@@ -446,11 +446,14 @@ class Program:
         with open(path, "rb") as f:
             return f.read()
 
-    def screenshot(self, name, window_id=None):
-        """Writes NAME.png (or NAME.xwd when no converter is at hand) into the output folder,
-        once the window is drawn: two captures in a row alike, not a single colour."""
+    def screenshot(self, name, window_id=None, folder=None, settle=True):
+        """Writes NAME.png (or NAME.xwd when no converter is at hand) into folder (the
+        screenshots folder by default) once the window is drawn: two captures in a row
+        alike, and not a single colour. Returns the file's path."""
         target = window_id or "root"
-        xwd_path = os.path.join(self.desktop.out_dir, name + ".xwd")
+        folder = folder or SCREENSHOTS_DIR or self.desktop.out_dir
+        os.makedirs(folder, exist_ok=True)
+        xwd_path = os.path.join(folder, name + ".xwd")
         previous = [None]
 
         def drawn():
@@ -459,8 +462,11 @@ class Program:
             steady = picture == previous[0] and len(set(pixels[::97])) > 2
             previous[0] = picture
             return steady
-        wait_until(drawn, f"the picture {name!r} to be drawn", interval=0.1)
-        png_path = os.path.join(self.desktop.out_dir, name + ".png")
+        if settle:
+            wait_until(drawn, f"the picture {name!r} to be drawn", interval=0.1)
+        else:
+            self._capture(target, xwd_path)
+        png_path = os.path.join(folder, name + ".png")
         converted = subprocess.run(["convert", "xwd:" + xwd_path, "png:" + png_path],
                                    capture_output=True, timeout=30)
         if converted.returncode == 0:
@@ -475,6 +481,7 @@ import unittest  # noqa: E402
 
 _desktop = None
 _executable = None
+SCREENSHOTS_DIR = None
 
 
 class ProgramTest(unittest.TestCase):
@@ -502,9 +509,11 @@ class ProgramTest(unittest.TestCase):
             try:
                 # The whole screen, then each window on its own: a box over
                 # the main window may show black on the screen's picture.
-                self.program.screenshot("FAILED-" + self.program.name)
+                out = self.program.desktop.out_dir
+                self.program.screenshot("FAILED-" + self.program.name, folder=out, settle=False)
                 for n, window in enumerate(self.program.x_windows_shown()):
-                    self.program.screenshot(f"FAILED-{self.program.name}-window{n + 1}", window)
+                    self.program.screenshot(f"FAILED-{self.program.name}-window{n + 1}", window,
+                                            folder=out, settle=False)
             except Exception as error:  # the picture must not hide the failure
                 print(f"no screenshot: {error}", file=sys.stderr)
 
@@ -512,13 +521,16 @@ class ProgramTest(unittest.TestCase):
 def main():
     import argparse
 
-    global _desktop, _executable
+    global _desktop, _executable, SCREENSHOTS_DIR
     parser = argparse.ArgumentParser(description="Runs real-window scenarios on a private desktop.")
     parser.add_argument("--korva", required=True, help="the built executable")
-    parser.add_argument("--out", required=True, help="folder for logs and screenshots")
+    parser.add_argument("--out", required=True, help="folder for logs and pictures of failures")
+    parser.add_argument("--screenshots", help="folder for the pictures of the windows "
+                        "(default: the --out folder)")
     parser.add_argument("tests", nargs="+", help="scenario modules (or module.Class.test) to run")
     args = parser.parse_args()
     _executable = os.path.abspath(args.korva)
+    SCREENSHOTS_DIR = args.screenshots and os.path.abspath(args.screenshots)
     try:
         import gi  # noqa: F401  (the reader's own import binds to the buses: later)
         gi.require_version("Atspi", "2.0")

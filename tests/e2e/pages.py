@@ -31,6 +31,7 @@ class Page:
 
 TABS = ["Gaz", "Concentration / LIE", "Equivalence TNT", "BLEVE", "pH", "Débit de fuites",
         "Conversions"]
+SHOT_NAMES = ["gaz", "concentration", "tnt", "bleve", "ph", "fuites", "conversions"]
 
 GAZ = "Loi de Mariotte"
 CS = "Concentration Stoéchiométrique"

@@ -1,6 +1,6 @@
 """The main window: its pages by keys and by tabs, resizing, quitting."""
 from harness import ProgramTest, descendants, extents, has_state, role, text_of, wait_until
-from pages import TABS
+from pages import SHOT_NAMES, TABS
 
 
 def page_picture(program, index):
@@ -35,7 +35,7 @@ class MainWindow(ProgramTest):
         for index in [6, 0, 5, 1, 4, 2, 3]:
             p.click(tabs[index])
             p.wait_page(index)
-            p.screenshot(f"page-{index + 1}", p.window_id)
+            p.screenshot(f"page-{index + 1}-{SHOT_NAMES[index]}", p.window_id)
 
     def test_resizing_keeps_every_text_in_its_place(self):
         p = self.program
