@@ -29,6 +29,15 @@ long double RoundToInteger(long double v) {
   return sum - kTwoTo63;
 }
 
+// An integer-valued 0 <= v < 2^63 as an integer. The store needs no rounding,
+// so it runs in the current rounding mode; the plain cast would switch the
+// unit to truncation and back, which costs more than the rest of the record.
+std::uint64_t ExactInteger(long double v) {
+  std::int64_t result;
+  asm("fistpll %0" : "=m"(result) : "t"(v) : "st");
+  return static_cast<std::uint64_t>(result);
+}
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536"
     "37383940414243444546474849505152535455565758596061626364656667686970717273"
@@ -74,7 +83,7 @@ DigitRecord MakeDigitRecord(long double x, int precision, int decimals) {
       ++exponent;
     }
   }
-  const auto value = static_cast<std::uint64_t>(integer);
+  const std::uint64_t value = ExactInteger(integer);
   WriteNineDigits(static_cast<std::uint32_t>(value / 1000000000), record.digits);
   WriteNineDigits(static_cast<std::uint32_t>(value % 1000000000), record.digits + 9);
 

@@ -119,6 +119,15 @@ TEST(ExtendedTest, MixesWithWorkingValuesAndLiterals) {
   EXPECT_EQ(difference.value(), -3);
 }
 
+// The checks raise no hardware trap and leave no floating-point state behind.
+TEST(ExtendedTest, CalculationAfterAFaultGivesTheSameResult) {
+  auto calculate = [] { return (Extended(8.316) * 2 * 300 / 10).value(); };
+  const long double before = calculate();
+  EXPECT_THROW(Extended(1) / Extended(0), DivisionByZero);
+  EXPECT_THROW(Extended(LDBL_MAX) * 2, Overflow);
+  EXPECT_EQ(calculate(), before);
+}
+
 TEST(ExtendedTest, NegativeZeroEqualsZero) {
   EXPECT_TRUE(Extended(-0.0L) == Extended(0.0L));
   EXPECT_FALSE(Extended(-0.0L) < Extended(0.0L));

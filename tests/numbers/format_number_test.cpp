@@ -99,10 +99,17 @@ TEST(FormatNumberTest, RoundingCarriesAndPrecisionBoundaries) {
       {"E = p is still plain", FormatGeneral(123.0L, 3, 0), "123"},
       {"precision below 2 is 2", FormatGeneral(1.0L / 3, 1, 0), "0,33"},
       {"precision above 18 is 18", FormatGeneral(1.0L / 3, 30, 0), "0,333333333333333333"},
+      {"exponent format precision below 2 is 2", FormatExponent(1.0L / 3, 1, 2), "3,3E-01"},
+      {"exponent format precision above 18 is 18", FormatExponent(1.0L / 3, 40, 2),
+       "3,33333333333333333E-01"},
       {"digits has no effect in the general format", FormatGeneral(2270.0L, 3, 7), "2,27E3"},
       {"largest extended", FormatShort(LDBL_MAX), "1,18973149535723E4932"},
       {"smallest normal extended", FormatShort(LDBL_MIN), "3,36210314311209E-4932"},
       {"extended subnormals count as zero", FormatShort(LDBL_MIN / 4), "0"},
+      // Below about 2^-680 the estimate floor(e × 19728 / 65536) + 1 can be one
+      // above the decimal exponent; the 18-digit string then starts with "0"
+      // and the text keeps it.
+      {"exponent estimate one too high", FormatShort(0x1p-681L), "0,99671949510976E-205"},
       {"exponent digits 0", FormatExponent(123456.7L, 4, 0), "1,235E+5"},
       {"exponent digits 3", FormatExponent(123456.7L, 4, 3), "1,235E+005"},
       {"exponent digits 4 does not pad", FormatExponent(123456.7L, 6, 4), "1,23457E+5"},

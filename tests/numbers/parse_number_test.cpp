@@ -8,6 +8,7 @@
 
 #include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
+#include "numbers/single.h"
 
 namespace korva {
 namespace {
@@ -47,6 +48,7 @@ const ParseCase kCases[] = {
     Accepts("1E500", 1e20L * 1e480L),
     Accepts("1E4932", 1e4L * 1e320L * 1e4608L),  // below the largest, 1.19e4932
     Accepts("1E-4000", 1.0L / 1e416L / 1e3584L),
+    Accepts("0E4999", 0),  // 0 × 10^4999 stays in range
     Accepts("18446744073709551615", 18446744073709551615.0L),
     Rejects("1E4933"),
     Rejects("1E4999"),
@@ -124,6 +126,15 @@ TEST(ParseNumberTest, ConversionErrorQuotesTheWholeText) {
   const std::string long_text = std::string(10000, '7') + "x";
   EXPECT_EQ(ConversionMessageOf(long_text),
             "'" + long_text + "' n'est pas une valeur flottante correcte");
+}
+
+TEST(ParseNumberTest, ValueBeyondSingleRangeFailsOnlyWhenStored) {
+  ScopedDecimalSeparator comma(',');
+  Single pressure;
+  pressure = ParseNumber("2270");
+  const Extended typed = ParseNumber("3,5E38");
+  EXPECT_THROW(pressure = typed, Overflow);
+  EXPECT_EQ(pressure.value(), 2270.0f);
 }
 
 TEST(ParseNumberTest, AccumulationBeyondExtendedRangeIsRejected) {

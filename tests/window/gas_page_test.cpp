@@ -16,6 +16,8 @@ struct GasCase {
   const char* report = nullptr;         // the error report, if the click faults
 };
 
+void PrintTo(const GasCase& c, std::ostream* os) { *os << c.name; }
+
 // Resultat starts each case at 42 so that "unchanged" is visible.
 constexpr float kBefore = 42.0f;
 

@@ -11,7 +11,10 @@ TEST_F(FormTest, WindowCaptionAndClientSize) {
   EXPECT_EQ(form->windowTitle(), "Calculs KORVA Rapides");
   EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QGuiApplication::applicationName() ||
               QGuiApplication::applicationDisplayName().isEmpty());
-  EXPECT_EQ(form->PageControl1->size(), QSize(536, 329));
+  form->show();
+  EXPECT_EQ(form->PageControl1->width(), 536);
+  EXPECT_EQ(form->PageControl1->height(), 329);
+  form->hide();
 }
 
 TEST_F(FormTest, SevenPagesWithTabsAtTheBottomAndGazFirst) {

@@ -1,6 +1,7 @@
 // The window-platform layer: dispatch point, error report, exit event,
 // label sizing, decimal separator from the locale.
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +135,27 @@ TEST_F(ExitEvent, FaultInExitHandlerIsReportedOnce) {
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport("'1x' n'est pas une valeur flottante correcte.")});
+}
+
+}  // namespace
+}  // namespace korva::testing
+
+namespace korva::testing {
+namespace {
+
+// On the main window, clicking a page tab also leaves the box.
+TEST_F(FormTest, ClickOnAPageTabLeavesTheBox) {
+  int exits = 0;
+  form->Edit1->OnExit = [&] { ++exits; };
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit1->setFocus();
+  QApplication::processEvents();
+  QTabBar* tabs = form->PageControl1->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet4);
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <QApplication>
 
 #include "platform/application.h"
-#include "platform/fonts.h"
+#include "platform/style.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setFont(korva::platform::WindowFont());
+  korva::platform::InstallWindowStyle(app);
   korva::platform::TApplication application;
   application.SetTitle("KORVA");
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,12 @@
+// The look of every window: the classic three-dimensional controls the
+// pages were drawn for, the windows' font, and page tabs narrow enough that
+// all seven fit side by side in the designed width.
+#pragma once
+
+class QApplication;
+
+namespace korva::platform {
+
+void InstallWindowStyle(QApplication& app);
+
+}  // namespace korva::platform
