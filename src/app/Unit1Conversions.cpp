@@ -29,6 +29,12 @@ void TForm1::CreateConversionsPage() {
   Label81 = new TLabel(GroupBox11, "Label81", {96, 44, 26, 13}, "cal = ");
   Edit39 = new TEdit(GroupBox11, "Edit39", {128, 40, 49, 21}, "4,185");
   Label82 = new TLabel(GroupBox11, "Label82", {184, 44, 5, 13}, "J");
+  // These four boxes have no hint: a screen reader names them by the
+  // quantity they hold, not by their group's caption.
+  platform::SetAccessibleName(Edit36, "Température en Kelvin");
+  platform::SetAccessibleName(Edit37, "Température en °C");
+  platform::SetAccessibleName(Edit38, "Energie en calories");
+  platform::SetAccessibleName(Edit39, "Energie en Joules");
 
   // ppm = (mg/m3 x molar volume) / molar mass
   GroupBox12 = new TGroupBox(

@@ -264,18 +264,8 @@ def find(root, name, group=None, kind=None, nth=None):
     return found[nth]
 
 
-def entry_boxes(root, group):
-    return [a for a in descendants(root)
-            if role(a) in ("text", "combo box") and group_of(a) == group]
-
-
 def locate(root, group, name, nth=0, kind=None):
-    """A control by (group, name): the nth of that name (names repeat where hints
-    do), or with name None the nth entry box of the group."""
-    if name is None:
-        boxes = entry_boxes(root, group)
-        assert len(boxes) > nth, f"{len(boxes)} entry boxes in group {group!r}"
-        return boxes[nth]
+    """A control by (group, name): the nth of that name, where names repeat as hints do."""
     return find(root, name, group, kind, nth)
 
 
@@ -429,15 +419,6 @@ class Program:
             if role(acc) == "layered pane":
                 return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
         raise AssertionError("no page stack in the main window")
-
-    def skip_if_not_built(self, test, index):
-        # Pages still being built stay empty; their scenarios wait for them.
-        if self.pages()[index].childCount == 0:
-            test.skipTest(f"page {index + 1} has no controls yet")
-
-    def controls(self, root):
-        """Every control inside root with its role, name, description and text."""
-        return [a for a in descendants(root) if a is not root]
 
     # ---- pictures
     def _capture(self, target, path):

@@ -20,8 +20,7 @@ class Calculation:
 class Page:
     tab: str
     key: str
-    boxes: list            # every entry box: (group, name); name None: one without a hint,
-    #                        which needs a name of its own that is not its group's caption
+    boxes: list            # every entry box: (group, name)
     tab_order: list        # the controls the keyboard reaches, in order: (group, name),
     #                        nth() where names repeat out of order, by_key() where a key
     #                        other than Tab moves there
@@ -148,11 +147,13 @@ PAGES = [
     ),
     Page(
         tab="Conversions", key="alt+7",
-        boxes=row(TEMPERATURE, None, None) + row(ENERGIE, None, None)
+        boxes=row(TEMPERATURE, "Température en Kelvin", "Température en °C")
+        + row(ENERGIE, "Energie en calories", "Energie en Joules")
         + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
               "Masse molaire en g")
         + row(POURCENT, "ppm", "%"),
-        tab_order=row(TEMPERATURE, None, None) + row(ENERGIE, None, None)
+        tab_order=row(TEMPERATURE, "Température en Kelvin", "Température en °C")
+        + row(ENERGIE, "Energie en calories", "Energie en Joules")
         + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
               "Masse molaire en g", "Calculer")
         + row(POURCENT, "ppm", "%"),

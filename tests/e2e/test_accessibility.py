@@ -15,22 +15,13 @@ class ScreenReader(ProgramTest):
                 index = TABS.index(page.tab)
                 p.key(page.key)
                 p.wait_page(index)
-                p.skip_if_not_built(self, index)
                 controls = [a for a in descendants(p.pages()[index])]
                 boxes = Counter((group_of(a), a.name) for a in controls
                                 if role(a) in ENTRY_ROLES)
                 # Each box by its own name, never by its group's caption.
                 for group, name in boxes:
                     self.assertTrue(name and name != group, f"box named {name!r} in {group!r}")
-                designed = Counter(box for box in page.boxes if box[1] is not None)
-                self.assertEqual(boxes & designed, designed)
-                # A box without a hint: a name of its own, not shared in its group.
-                unhinted = Counter(group for group, name in page.boxes if name is None)
-                others = boxes - designed
-                self.assertEqual(Counter(group for group, _ in others.elements()), unhinted,
-                                 f"boxes without a designed name: {sorted(others)}")
-                self.assertTrue(all(count == 1 for count in others.values()),
-                                f"boxes sharing a name: {sorted(others)}")
+                self.assertEqual(boxes, Counter(page.boxes))
                 labels = [a for a in controls if role(a) == "label"]
                 # A label is announced by what it shows: a result is read out.
                 for label in labels:
@@ -54,7 +45,6 @@ class Keyboard(ProgramTest):
                 index = TABS.index(page.tab)
                 p.click(tabs[index])  # the page's tab takes the keyboard focus
                 p.wait_page(index)
-                p.skip_if_not_built(self, index)
                 wait_until(lambda: has_state(tabs[index], "FOCUSED"), "the focus on the tab")
                 root = p.pages()[index]
                 for step, entry in enumerate(page.tab_order):

@@ -18,7 +18,6 @@ class TypedCalculations(ProgramTest):
                 p.key(page.key)
                 p.wait_page(index)
                 root = p.pages()[index]
-                p.skip_if_not_built(self, index)
                 calculation = page.calculation
                 for group, name, text in calculation.typed:
                     p.replace_text(locate(root, group, name), text)
@@ -102,7 +101,8 @@ class ExitConversions(ProgramTest):
             # page, box typed into, text, how it is left, partner box, partner shows
             (4, (PH, H_PLUS, 0), "1E-3", "Tab", (PH, "Concentration en OH-"), "1,00000E-11"),
             (4, (PH, "pH"), "4,5", (PH, H_PLUS, 0), (PH, H_PLUS, 1), "3,16228E-5"),
-            (6, (TEMPERATURE, None, 1), "25", "Tab", (TEMPERATURE, None, 0), "298,00"),
+            (6, (TEMPERATURE, "Température en °C"), "25", "Tab",
+             (TEMPERATURE, "Température en Kelvin"), "298,00"),
             (6, (POURCENT, "ppm"), "1", (CONCENTRATION, "ppm"), (POURCENT, "%"), "0,0001"),
         ]
         for index, typed, text, leave, partner, shown in cases:
@@ -110,7 +110,6 @@ class ExitConversions(ProgramTest):
                 p.key(f"alt+{index + 1}")
                 p.wait_page(index)
                 root = p.pages()[index]
-                p.skip_if_not_built(self, index)
                 p.replace_text(locate(root, *typed), text)
                 if leave == "Tab":
                     p.key("Tab")
