@@ -1,5 +1,13 @@
 #!/usr/bin/env python3
-"""Runs real-window scenario modules: run.py --korva EXE --out DIR MODULE..."""
+"""Runs real-window scenarios on a private desktop.
+
+    run.py --korva build/src/app/korva --out /tmp/e2e [--screenshots DIR] TEST...
+
+TEST is a module (test_window), a class (test_window.MainWindow) or one
+test (test_window.MainWindow.test_ctrl_q_ends_the_program_with_exit_code_0).
+Needs Xvfb, xdotool, xwd, dbus-daemon, at-spi2-core and python3-pyatspi
+(scripts/install-deps.sh installs them); ctest runs every module.
+"""
 import os
 import sys
 

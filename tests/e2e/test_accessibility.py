@@ -55,5 +55,4 @@ class Keyboard(ProgramTest):
                     control = locate(root, group, name, nth)
                     p.key(key or "Tab")
                     wait_until(lambda: has_state(control, "FOCUSED"),
-                               f"Tab to reach {name!r} of {group!r}",
-                               timeout=3)
+                               f"{key or 'Tab'} to reach {name!r} of {group!r}")
