@@ -17,7 +17,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -114,8 +113,9 @@ def _reap_orphans(timeout=3.0):
 class Desktop:
     """A private X server, session bus and accessibility bus."""
 
-    def __init__(self, out_dir):
+    def __init__(self, out_dir, screenshots_dir=None):
         self.out_dir = out_dir
+        self.screenshots_dir = screenshots_dir or out_dir
         os.makedirs(out_dir, exist_ok=True)
         self._processes = []
         self._logs = []
@@ -432,7 +432,7 @@ class Program:
         screenshots folder by default) once the window is drawn: two captures in a row
         alike, and not a single colour. Returns the file's path."""
         target = window_id or "root"
-        folder = folder or SCREENSHOTS_DIR or self.desktop.out_dir
+        folder = folder or self.desktop.screenshots_dir
         os.makedirs(folder, exist_ok=True)
         xwd_path = os.path.join(folder, name + ".xwd")
         previous = [None]
@@ -454,78 +454,3 @@ class Program:
             os.remove(xwd_path)
             return png_path
         return xwd_path
-
-
-# ---- the suite's frame: one desktop per run, one program per test
-
-import unittest  # noqa: E402
-
-_desktop = None
-_executable = None
-SCREENSHOTS_DIR = None
-
-
-class ProgramTest(unittest.TestCase):
-    """A test that starts the program fresh; a failing test leaves a screenshot."""
-
-    dismiss_about = True
-
-    def setUp(self):
-        self.program = Program(_desktop, _executable, self.id().split(".", 1)[-1])
-        # Cleanups run last to first: the picture is taken before the program ends.
-        self.addCleanup(self.program.stop)
-        self.addCleanup(self._picture_if_failed)
-        self.program.start()
-        if self.dismiss_about:  # the about box comes up at every start
-            self.program.wait_box(ABOUT)
-            # Closing it hands the keyboard to the main window, as a window
-            # manager would (none runs here).
-            self.program.close_box(ABOUT)
-
-    def _picture_if_failed(self):
-        result = getattr(getattr(self, "_outcome", None), "result", None)
-        failed = result is None or any(
-            getattr(test, "test_case", test) is self for test, _ in result.failures + result.errors)
-        if failed:
-            try:
-                # The whole screen, then each window on its own: a box over
-                # the main window may show black on the screen's picture.
-                out = self.program.desktop.out_dir
-                self.program.screenshot("FAILED-" + self.program.name, folder=out, settle=False)
-                for n, window in enumerate(self.program.x_windows_shown()):
-                    self.program.screenshot(f"FAILED-{self.program.name}-window{n + 1}", window,
-                                            folder=out, settle=False)
-            except Exception as error:  # the picture must not hide the failure
-                print(f"no screenshot: {error}", file=sys.stderr)
-
-
-def main():
-    import argparse
-
-    global _desktop, _executable, SCREENSHOTS_DIR
-    parser = argparse.ArgumentParser(description="Runs real-window scenarios on a private desktop.")
-    parser.add_argument("--korva", required=True, help="the built executable")
-    parser.add_argument("--out", required=True, help="folder for logs and pictures of failures")
-    parser.add_argument("--screenshots", help="folder for the pictures of the windows "
-                        "(default: the --out folder)")
-    parser.add_argument("tests", nargs="+", help="scenario modules (or module.Class.test) to run")
-    args = parser.parse_args()
-    _executable = os.path.abspath(args.korva)
-    SCREENSHOTS_DIR = args.screenshots and os.path.abspath(args.screenshots)
-    try:
-        import gi  # noqa: F401  (the reader's own import binds to the buses: later)
-        gi.require_version("Atspi", "2.0")
-    except (ImportError, ValueError) as error:
-        sys.exit(f"the accessibility reader is missing ({error}): run scripts/install-deps.sh")
-    suite = unittest.TestSuite()
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    for name in args.tests:
-        suite.addTests(unittest.defaultTestLoader.loadTestsFromName(name))
-    out_dir = os.path.abspath(args.out)
-    shutil.rmtree(out_dir, ignore_errors=True)  # no picture of an earlier run stays
-    with Desktop(out_dir) as desktop:
-        _desktop = desktop
-        result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
-    print(f"logs and screenshots: {out_dir}")
-    sys.exit(0 if result.wasSuccessful() else 1)
-

@@ -12,6 +12,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness  # noqa: E402
+import suite  # noqa: E402
 
-harness.main()
+suite.main()

@@ -1,6 +1,7 @@
 """The about box at start and the help window."""
-from harness import (ABOUT, HELP, ProgramTest, descendants, find, has_state, role, text_of,
+from harness import (ABOUT, HELP, descendants, find, has_state, role, text_of,
                      wait_until)
+from suite import ProgramTest
 
 
 def help_text(window):

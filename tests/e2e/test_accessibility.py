@@ -1,8 +1,9 @@
 """What a screen reader says, and what the keyboard alone reaches."""
 from collections import Counter
 
-from harness import ProgramTest, descendants, group_of, has_state, locate, role, text_of, wait_until
+from harness import descendants, group_of, has_state, locate, role, text_of, wait_until
 from pages import PAGES, TABS
+from suite import ProgramTest
 
 ENTRY_ROLES = ("text", "combo box")
 

@@ -1,6 +1,7 @@
 """Calculations typed with real keys, and the fault reports they can raise."""
-from harness import ProgramTest, descendants, find, locate, role, text_of, wait_until
+from harness import descendants, find, locate, role, text_of, wait_until
 from pages import CONCENTRATION, CS, GAZ, H_PLUS, PAGES, PH, POURCENT, TABS, TEMPERATURE
+from suite import ProgramTest
 
 ERROR_CAPTION = "KORVA"
 

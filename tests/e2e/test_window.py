@@ -1,6 +1,7 @@
 """The main window: its pages by keys and by tabs, resizing, quitting."""
-from harness import ProgramTest, descendants, extents, has_state, role, text_of, wait_until
+from harness import descendants, extents, has_state, role, text_of, wait_until
 from pages import SHOT_NAMES, TABS
+from suite import ProgramTest
 
 
 def page_picture(program, index):
