@@ -27,6 +27,8 @@ struct FireballCase {
   const char* report = nullptr;
 };
 
+void PrintTo(const FireballCase& c, std::ostream* os) { *os << c.name; }
+
 const FireballCase kFireballCases[] = {
     {"InitialEntries", false, "1", kLethal, {"3,1", "0,9", "1,6"}},
     {"BurnsCriterion", true, "1", kBurns, {"4,7", "0,9", "2,4"}},
@@ -126,6 +128,8 @@ struct FluxCase {
   std::optional<float> resultat;     // nullopt: unchanged
   const char* report = nullptr;
 };
+
+void PrintTo(const FluxCase& c, std::ostream* os) { *os << c.name; }
 
 const FluxCase kFluxCases[] = {
     {"InitialEntriesChangeNothing", {"1", "1", "1", "1"}, {"1", "1", "1", "1"}, {}},

@@ -28,6 +28,8 @@ struct ConcentrationCase {
   const char* report = nullptr;       // the error report, if the click faults
 };
 
+void PrintTo(const ConcentrationCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr float kBefore = 42.0f;
 // The designed captions, kept by a click that faults.
 constexpr std::array<const char*, 3> kDesigned = {"= ", "LIE =", ""};

@@ -109,6 +109,8 @@ struct PanelCase {
   const char* report = nullptr;
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
 const PanelCase kPanelCases[] = {
     {"InitialEntriesGiveH", {"0", "12", "71"}, {"1,69014E-1", "12", "71"}},
     {"NothingAtZero", {"0,1", "12", "71"}, {"0,1", "12", "71"}},

@@ -22,6 +22,8 @@ struct TntCase {
   const char* report = nullptr;
 };
 
+void PrintTo(const TntCase& c, std::ostream* os) { *os << c.name; }
+
 const TntCase kTntCases[] = {
     {"InitialEntriesRoundToZero", {"1", "1", "1"}, "0,00", 2.13219618e-6f},
     {"OneTonneOfTnt", {"100", "1000", "4690"}, "1000,00", 1000.0f},
@@ -68,6 +70,8 @@ struct DistanceCase {
   std::optional<float> resultat;     // nullopt: unchanged
   const char* report = nullptr;
 };
+
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
 const DistanceCase kDistanceCases[] = {
     {"InitialEntriesChangeNothing", {"1", "1", "1"}, {"1", "1", "1"}, {}},
