@@ -38,28 +38,9 @@ const ExitCase kConversionExits[] = {
 };
 
 // Nothing is stored: Resultat stays as it was (the table's nullopt).
-class ConversionExit : public ShownFormTest, public ::testing::WithParamInterface<ExitCase> {};
+class ConversionExit : public ExitConversion {};
 
-TEST_P(ConversionExit, TabLeavesTheBox) {
-  const ExitCase& c = GetParam();
-  TEdit* box = form.get()->*c.box;
-  TEdit* partner = form.get()->*c.partner;
-  Enter(box);
-  box->SetText(c.typed);
-  partner->SetText("avant");
-  form->Resultat = Extended(kResultatBefore);
-
-  QTest::keyClick(box, Qt::Key_Tab);
-
-  EXPECT_FALSE(box->hasFocus());
-  EXPECT_EQ(box->Text(), c.typed);
-  EXPECT_EQ(partner->Text(), c.shown);
-  EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
-}
+TEST_P(ConversionExit, TabLeavesTheBox) { RunByTab(); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionExit, ::testing::ValuesIn(kConversionExits),
                          [](const auto& info) { return std::string(info.param.name); });

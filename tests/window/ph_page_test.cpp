@@ -50,31 +50,9 @@ const ExitCase kPhExits[] = {
      "Opération flottante incorrecte."},
 };
 
-class PhExit : public ShownFormTest, public ::testing::WithParamInterface<ExitCase> {};
+class PhExit : public ExitConversion {};
 
-TEST_P(PhExit, TabLeavesTheBox) {
-  const ExitCase& c = GetParam();
-  TEdit* box = form.get()->*c.box;
-  TEdit* partner = form.get()->*c.partner;
-  Enter(box);
-  box->SetText(c.typed);
-  partner->SetText("avant");
-  form->Resultat = Extended(kResultatBefore);
-
-  QTest::keyClick(box, Qt::Key_Tab);
-
-  EXPECT_FALSE(box->hasFocus());
-  EXPECT_EQ(box->Text(), c.typed);
-  EXPECT_EQ(partner->Text(), c.shown);
-  if (c.resultat)
-    EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
-  else
-    EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
-}
+TEST_P(PhExit, TabLeavesTheBox) { RunByTab(); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhExit, ::testing::ValuesIn(kPhExits),
                          [](const auto& info) { return std::string(info.param.name); });

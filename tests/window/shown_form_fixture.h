@@ -56,4 +56,33 @@ inline void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 // Resultat starts each case at this value so that "unchanged" is visible.
 constexpr float kResultatBefore = 42.0f;
 
+// Runs one exit conversion by a real Tab and checks the partner, Resultat
+// and the error report.
+class ExitConversion : public ShownFormTest, public ::testing::WithParamInterface<ExitCase> {
+ protected:
+  void RunByTab() {
+    const ExitCase& c = GetParam();
+    TEdit* box = form.get()->*c.box;
+    TEdit* partner = form.get()->*c.partner;
+    Enter(box);
+    box->SetText(c.typed);
+    partner->SetText("avant");
+    form->Resultat = Extended(kResultatBefore);
+
+    QTest::keyClick(box, Qt::Key_Tab);
+
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->Text(), c.typed);
+    EXPECT_EQ(partner->Text(), c.shown);
+    if (c.resultat)
+      EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
+    else
+      EXPECT_EQ(form->Resultat.value(), kResultatBefore);
+    if (c.report)
+      EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
+    else
+      EXPECT_TRUE(boxes.empty());
+  }
+};
+
 }  // namespace korva::testing
