@@ -94,10 +94,94 @@ class TForm1 : public QMainWindow {
   void Button1Click(TObject* Sender);
 
   // ---- Page "Concentration / LIE" (Unit1Concentration.cpp)
+  TGroupBox* GroupBox2;
+  TLabel* Label6;
+  TEdit* Edit5;
+  TLabel* Label7;
+  TEdit* Edit6;
+  TLabel* Label8;
+  TButton* Button2;
+  TLabel* Label9;
+  TLabel* Label10;
+  TLabel* Label11;
+  TLabel* Label12;
+  Single MolesCombustible;
+  Single MolesOxygene;
+  void Button2Click(TObject* Sender);
 
   // ---- Page "Equivalence TNT" (Unit1Tnt.cpp)
+  TGroupBox* GroupBox3;
+  TLabel* Label13;
+  TLabel* Label17;
+  TEdit* Edit7;
+  TLabel* Label14;
+  TEdit* Edit8;
+  TLabel* Label15;
+  TEdit* Edit9;
+  TShape* Shape1;
+  TLabel* Label16;
+  TButton* Button3;
+  TGroupBox* GroupBox4;
+  TEdit* Edit10;
+  TLabel* Label18;
+  TEdit* Edit11;
+  TLabel* Label20;
+  TLabel* Label21;
+  TLabel* Label22;
+  TEdit* Edit12;
+  TButton* Button4;
+  Single Rendement;
+  Single MasseProduit;
+  Single DeltaH;
+  Single Rayon;
+  Single Lambda;
+  Single MasseEquivalente;
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
 
   // ---- Page "BLEVE" (Unit1Bleve.cpp)
+  TGroupBox* GroupBox5;
+  TLabel* Label24;
+  TRadioButton* RadioButton1;
+  TRadioButton* RadioButton2;
+  TLabel* Label23;
+  TLabel* Label25;
+  TLabel* Label26;
+  TEdit* Edit13;
+  TLabel* Label27;
+  TLabel* Label28;
+  TLabel* Label30;
+  TLabel* Label29;
+  TLabel* Label31;
+  TLabel* Label32;
+  TEdit* Edit14;
+  TLabel* Label33;
+  TLabel* Label34;
+  TLabel* Label35;
+  TLabel* Label36;
+  TLabel* Label37;
+  TButton* Button5;
+  TGroupBox* GroupBox6;
+  TEdit* Edit15;
+  TLabel* Label41;
+  TLabel* Label38;
+  TEdit* Edit16;
+  TLabel* Label39;
+  TEdit* Edit17;
+  TLabel* Label42;
+  TLabel* Label40;
+  TEdit* Edit18;
+  TButton* Button6;
+  Single CoefA;
+  Single ExpA;
+  Single CoefB;
+  Single ExpB;
+  Single Flux1;
+  Single Rayon1;
+  Single Flux2;
+  Single Rayon2;
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
 
   // ---- Page "pH" (Unit1Ph.cpp)
 
