@@ -13,6 +13,10 @@ packages=(
   qt6-qpa-plugins
   # real-window tests
   xvfb xauth xdotool x11-utils x11-apps
+  # the SVG reader that renders the program's pictures at build time
+  libqt6svg6
+  # desktop integration tests: desktop entry and AppStream checks, .deb
+  desktop-file-utils appstream dpkg-dev
   # the look: a sans face for the windows, a serif face for the about box,
   # and a face with the radical sign
   fonts-liberation fonts-dejavu-core

@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTabBar>
+
+#include "app/images.h"
 
 namespace korva {
 namespace {
@@ -26,6 +29,7 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Calculs KORVA Rapides"));
+  setWindowIcon(ApplicationIcon());
 
   CreateMenu();
   CreatePages();
@@ -118,6 +122,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whatever other window is open.
   event->accept();
   QApplication::quit();
+}
+
+// The show event: the window has just been made visible. Being restored
+// from minimised or re-exposed is a spontaneous show event and does not
+// count. The about box is opened once this show has completed, so that it
+// comes up over the window already on screen.
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] { platform::Application->Dispatch([this] { Aproposdulogiciel1Click(this); }); },
+      Qt::QueuedConnection);
 }
 
 void TForm1::Quitter1Click(TObject*) { QApplication::quit(); }

@@ -2,6 +2,10 @@
 #include <QApplication>
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "app/images.h"
+#include "app/version.h"
 #include "platform/application.h"
 #include "platform/style.h"
 
@@ -9,12 +13,19 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationName(QStringLiteral("korva"));
+  QApplication::setApplicationVersion(QString::fromUtf8(korva::version::kFileVersion));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(korva::version::kAppId));
+  QApplication::setWindowIcon(korva::ApplicationIcon());
   korva::platform::InstallWindowStyle(app);
 
   korva::platform::TApplication application;
   application.SetTitle("KORVA");
 
+  // The main window first, then the about box and the help window, hidden.
+  // Showing the main window opens the about box over it.
   korva::TForm1 form1;
+  korva::TAboutBox aboutBox;
+  korva::TForm3 form3;
   form1.show();
   return app.exec();
 }

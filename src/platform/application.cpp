@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -38,6 +39,12 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   return IDOK;
+}
+
+int TApplication::ShowModal(QDialog& window) {
+  window.setWindowModality(Qt::ApplicationModal);
+  if (modalHook_) return modalHook_(window);
+  return window.exec();
 }
 
 void TApplication::ShowException(const std::string& message) {

@@ -13,6 +13,8 @@
 
 #include <QObject>
 
+class QDialog;
+
 namespace korva::platform {
 
 // Flags of the application message box, with the values of the classic
@@ -32,6 +34,9 @@ class TApplication : public QObject {
   // Replaces the whole error report. Receives the fault's message (without
   // the final "." the report adds).
   using ExceptionHook = std::function<void(const std::string& message)>;
+  // Replaces the nested event loop of ShowModal(); tests set it so that
+  // nothing ever blocks. Receives the window and returns its result.
+  using ModalHook = std::function<int(QDialog& window)>;
 
   TApplication();
   ~TApplication() override;
@@ -42,6 +47,11 @@ class TApplication : public QObject {
   // Shows `text` in a modal box captioned `caption`; MB_ICONSTOP adds the
   // stop icon. Every window of the application is blocked while it shows.
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+  // Shows `window` modally: every other window of the application is
+  // blocked while it runs its own event loop; returns its result once it
+  // is closed.
+  int ShowModal(QDialog& window);
 
   // The error report: the message, with a "." appended when it ends in a
   // character above ".", in a box captioned with the title, stop icon, OK.
@@ -57,6 +67,7 @@ class TApplication : public QObject {
 
   void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
   void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
+  void SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +78,7 @@ class TApplication : public QObject {
   std::string title_;
   MessageBoxHook messageBoxHook_;
   ExceptionHook exceptionHook_;
+  ModalHook modalHook_;
 };
 
 // The one application object, created by main() (or a test fixture) after

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include "platform/application.h"
 
@@ -77,6 +78,28 @@ TPanel::TPanel(QWidget* parent, const char* name, DesignRect place, const char* 
   Place(this, name, place, hint);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
+}
+
+void TPanel::SetBevels(Bevel outer, Bevel inner) {
+  customBevels_ = true;
+  bevelOuter_ = outer;
+  bevelInner_ = inner;
+  setFrameStyle(QFrame::NoFrame);
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
+  if (!customBevels_) {
+    QFrame::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QRect ring = rect();
+  for (Bevel bevel : {bevelOuter_, bevelInner_}) {
+    if (bevel == Bevel::None) continue;
+    qDrawShadePanel(&painter, ring, palette(), bevel == Bevel::Lowered, 1);
+    ring.adjust(1, 1, -1, -1);
+  }
 }
 
 TShape::TShape(QWidget* parent, const char* name, DesignRect place) : QWidget(parent) {

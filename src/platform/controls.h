@@ -82,9 +82,24 @@ class TGroupBox : public QGroupBox {
 };
 
 // A panel: a plain frame that holds controls, raised by default.
+// SetBevels gives it an outer and an inner one-pixel bevel instead, each
+// raised, lowered or absent.
 class TPanel : public QFrame {
  public:
+  enum class Bevel { None, Raised, Lowered };
+
   TPanel(QWidget* parent, const char* name, DesignRect place, const char* hint = "");
+  void SetBevels(Bevel outer, Bevel inner);
+  Bevel BevelOuter() const { return bevelOuter_; }
+  Bevel BevelInner() const { return bevelInner_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool customBevels_ = false;
+  Bevel bevelOuter_ = Bevel::Raised;
+  Bevel bevelInner_ = Bevel::None;
 };
 
 // A rectangle shape: black outline, white fill. One pixel high, it is the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X server, switches pages with
-# Alt+N and quits with Ctrl+Q, as a user at the keyboard would.
+# Starts the real program on a private X server, closes the about box it
+# opens with Enter, switches pages with Alt+N and quits with Ctrl+Q, as a
+# user at the keyboard would.
 # Usage: smoke.sh PATH_TO_KORVA OUTPUT_DIR
 set -euo pipefail
 korva=$1
@@ -35,6 +36,15 @@ pids+=("$korva_pid")
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Calculs KORVA Rapides$' 2>/dev/null | head -n1); [ -n "$window" ]; }
 wait_for 20 find_window
+
+# The about box comes up over the main window at every start; Enter closes it.
+about=""
+find_about() { about=$(xdotool search --onlyvisible --name '^A propos$' 2>/dev/null | head -n1); [ -n "$about" ]; }
+wait_for 20 find_about || { echo "no about box at start" >&2; exit 1; }
+xdotool windowfocus --sync "$about"
+xdotool key Return  # to the focused box, which is gone before the key is released
+about_gone() { ! xdotool search --onlyvisible --name '^A propos$' >/dev/null 2>&1; }
+wait_for 10 about_gone || { echo "Enter did not close the about box" >&2; exit 1; }
 # No window manager runs here: give the window the keyboard focus as one would.
 xdotool windowfocus --sync "$window"
 
@@ -42,6 +52,9 @@ snapshot() { xwd -silent -id "$window" | md5sum | cut -d' ' -f1; }
 # Waits until the window's picture differs from (or equals) a given one.
 shows_other_than() { [ "$(snapshot)" != "$1" ]; }
 shows() { [ "$(snapshot)" = "$1" ]; }
+# The window has repainted where the about box was once two pictures agree.
+settled() { local first; first=$(snapshot); sleep 0.2; [ "$(snapshot)" = "$first" ]; }
+wait_for 5 settled
 
 gaz=$(snapshot)
 xdotool key alt+4
@@ -63,4 +76,4 @@ xdotool key ctrl+q
 exited() { case "$(ps -o stat= -p "$korva_pid" 2>/dev/null)" in ""|Z*) return 0 ;; *) return 1 ;; esac; }
 wait_for 10 exited || { echo "Ctrl+Q did not end the program" >&2; exit 1; }
 wait "$korva_pid" || { echo "the program ended with exit code $?" >&2; exit 1; }
-echo "smoke: pages switched by Alt+N, Ctrl+Q ended the program with exit code 0"
+echo "smoke: about box closed by Enter, pages switched by Alt+N, Ctrl+Q ended the program with exit code 0"

@@ -1,5 +1,6 @@
-// A real main window for each test, with every message box captured
-// instead of shown, and the French decimal comma.
+// A real main window for each test, created with the about box and the
+// help window as at start-up, with every message box and every modal
+// window captured instead of shown, and the French decimal comma.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include <QApplication>
 
 #include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/Unit3.h"
 #include "numbers/decimal_separator.h"
 #include "platform/application.h"
 
@@ -35,10 +38,19 @@ class FormTest : public ::testing::Test {
           boxes.push_back({text, caption, flags});
           return int(platform::IDOK);
         });
+    platform::Application->SetModalHook([this](QDialog& window) {
+      modals.push_back(&window);
+      return int(QDialog::Accepted);
+    });
     form = std::make_unique<TForm1>();
+    aboutBox = std::make_unique<TAboutBox>();
+    helpWindow = std::make_unique<TForm3>();
   }
   void TearDown() override {
+    helpWindow.reset();
+    aboutBox.reset();
     form.reset();
+    platform::Application->SetModalHook(nullptr);
     platform::Application->SetMessageBoxHook(nullptr);
   }
 
@@ -49,7 +61,10 @@ class FormTest : public ::testing::Test {
   }
 
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<TAboutBox> aboutBox;
+  std::unique_ptr<TForm3> helpWindow;
   std::vector<ShownBox> boxes;
+  std::vector<QDialog*> modals;  // each window shown modally, in order
   ScopedDecimalSeparator comma{','};
 };
 

@@ -1,0 +1,92 @@
+#include "app/Unit3.h"
+
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "app/images.h"
+#include "platform/fonts.h"
+
+namespace korva {
+
+TForm3* Form3 = nullptr;
+
+// The spaces before ":" and "!" and inside the quotation marks are
+// no-break spaces; the trailing spaces are part of the text.
+const char* const kHelpParagraphs[24] = {
+    "Bienvenue dans le logiciel de calculs KORVA Pratique.",
+    "",
+    "Les formules appliquées ici viennent de la formation ",
+    "RCH3 que j'ai reçue au printemps 1999 à Brest. Rien ",
+    "n'est donc inventé, par contre il est possible que ",
+    "certaines soient donnent des résultats erronés, dû à ",
+    "une erreur de programmation.",
+    "La mise en forme des formules dans le logiciel n'est ",
+    "pas toujours correcte par rapport à la réalité, j'ai donc ",
+    "été amené à simplifier l'écriture. Seul le résultat ",
+    "compte, mais encore faut-il pour l'interpréter avoir reçu ",
+    "la formation adaptée (Rch2 ou Rch3).",
+    "",
+    "L'utilisation des formules est de deux types\u00A0:",
+    "Soit il y a un bouton \"\u00A0Calculer\u00A0\", et dans ce cas, il ",
+    "suffit de mettre un 0 dans la case du résultat voulu.",
+    "Soit il n'y a pas de bouton, et le fait de sortir de la ",
+    "case (Tabulation ou clic) donne le résultat.",
+    "",
+    "Ainsi, la plupart des formules sont réversibles.",
+    "",
+    "Enfin, les résultats sont souvent arrondis, par ",
+    "commodité, mais aussi parce que ce logiciel doit ",
+    "rester un outil pratique\u00A0!",
+};
+
+namespace {
+// The designed outer size, 269 x 351, less the frame it was designed with:
+// 4-pixel borders and a 19-pixel caption.
+constexpr int kClientWidth = 269 - 2 * 4;
+constexpr int kClientHeight = 351 - 2 * 4 - 19;
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("Form3");
+  setWindowTitle(QStringLiteral("Aide"));
+  setWindowIcon(HelpIcon());
+  setFont(platform::WindowFont());
+
+  RichEdit1 = new QTextEdit(this);
+  RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setAcceptRichText(false);
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+  RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QStringList paragraphs;
+  for (const char* paragraph : kHelpParagraphs) paragraphs << QString::fromUtf8(paragraph);
+  RichEdit1->setPlainText(paragraphs.join(QChar('\n')));
+  RichEdit1->setEnabled(false);
+  // Disabled, but as readable as an enabled text.
+  QPalette readable = RichEdit1->palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  RichEdit1->setPalette(readable);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(RichEdit1);
+
+  resize(kClientWidth, kClientHeight);
+  move(522, 113);
+
+  if (Form3 == nullptr) Form3 = this;
+}
+
+TForm3::~TForm3() {
+  if (Form3 == this) Form3 = nullptr;
+}
+
+void TForm3::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace korva

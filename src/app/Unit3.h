@@ -1,0 +1,32 @@
+// The help window: a fixed French text on how the formulas are used, shown
+// beside the main window without blocking it (menu "Aide", F1).
+#pragma once
+
+#include <QTextEdit>
+#include <QWidget>
+
+namespace korva {
+
+class TForm3 : public QWidget {
+ public:
+  // Created hidden; becomes the global Form3 until destroyed.
+  explicit TForm3(QWidget* parent = nullptr);
+  ~TForm3() override;
+
+  // Shows the window, or brings it to the front when it is already shown.
+  // Closing it only hides it.
+  void Show();
+
+  // The text, one paragraph per block; disabled, so that it can be neither
+  // edited, selected nor scrolled from the keyboard.
+  QTextEdit* RichEdit1;
+};
+
+// The application's help window, created at start-up after the about box;
+// null before that.
+extern TForm3* Form3;
+
+// The help text, one paragraph per entry.
+extern const char* const kHelpParagraphs[24];
+
+}  // namespace korva
