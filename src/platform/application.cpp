@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "numbers/decimal_separator.h"
@@ -30,7 +32,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
                              unsigned flags) {
   if (messageBoxHook_) return messageBoxHook_(text, caption, flags);
 
-  QMessageBox box(QApplication::activeWindow());
+  // The window that was active gets the activation back when the box
+  // closes, with its focus where it was: no window manager is needed for
+  // the keyboard to reach it again.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QMessageBox box(active);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setTextFormat(Qt::PlainText);  // the text may quote whatever was typed
   box.setText(QString::fromStdString(text));
@@ -38,6 +44,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  if (active) active->activateWindow();
   return IDOK;
 }
 
@@ -55,9 +62,10 @@ void TApplication::ShowException(const std::string& message) {
   MessageBox(ErrorReportText(message), title_, MB_OK | MB_ICONSTOP);
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
+bool TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   try {
     handler();
+    return true;
   } catch (const Fault& fault) {
     ShowException(fault.message());
   } catch (const std::exception& error) {
@@ -65,6 +73,7 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   } catch (...) {
     ShowException("Erreur de l'application");
   }
+  return false;
 }
 
 void TApplication::ReadDecimalSeparator() {
@@ -77,17 +86,34 @@ void TApplication::ReadDecimalSeparator() {
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  if (pressToDrop_ != nullptr && event->type() == QEvent::MouseButtonPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget->window() == pressToDrop_) {
+      pressToDrop_ = nullptr;
+      return true;
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 
 // The exit event of an entry box: the focus has left it for another control
 // of the same window. A window losing activation moves the focus to no
 // widget at all, or to another window, and is no exit.
+//
+// When the exit handler faults, the focus stays where it went; nothing
+// puts it back into the box, so no other exit runs. A mouse press gives
+// the focus before it reaches the control pressed: once the report is
+// closed that press is dropped, so a button or tab pressed that way is
+// neither clicked nor left held down (its release went to the report).
 void TApplication::OnFocusChanged(QWidget* old, QWidget* now) {
   auto* edit = dynamic_cast<TEdit*>(old);
   if (edit == nullptr || now == nullptr || !edit->OnExit) return;
   if (now->window() != edit->window()) return;
-  Dispatch(edit->OnExit);
+  const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+  if (Dispatch(edit->OnExit) || !byMouse) return;
+  pressToDrop_ = now->window();
+  // Only the press being delivered now: forgotten once the event is over.
+  QTimer::singleShot(0, this, [this] { pressToDrop_ = nullptr; });
 }
 
 }  // namespace korva::platform

@@ -14,6 +14,7 @@
 #include <QObject>
 
 class QDialog;
+class QWidget;
 
 namespace korva::platform {
 
@@ -57,8 +58,9 @@ class TApplication : public QObject {
   // character above ".", in a box captioned with the title, stop icon, OK.
   void ShowException(const std::string& message);
 
-  // Runs `handler`, reporting any fault it raises. Never throws.
-  void Dispatch(const std::function<void()>& handler) noexcept;
+  // Runs `handler`, reporting any fault it raises. Never throws. Returns
+  // false when a fault was reported.
+  bool Dispatch(const std::function<void()>& handler) noexcept;
 
   // Reads the decimal separator from the user's locale (LC_ALL, then
   // LC_NUMERIC, then LANG). Done at construction and again on every
@@ -74,6 +76,10 @@ class TApplication : public QObject {
 
  private:
   void OnFocusChanged(QWidget* old, QWidget* now);
+
+  // The window of a mouse press whose focus change ran an exit handler
+  // that faulted: that press is dropped, as the fault ended its event.
+  QWidget* pressToDrop_ = nullptr;
 
   std::string title_;
   MessageBoxHook messageBoxHook_;

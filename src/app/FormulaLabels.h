@@ -1,0 +1,32 @@
+// Labels that draw a written formula in a larger face than the window's:
+// the big brackets, the dot over a letter, the radical sign and its overbar.
+#pragma once
+
+#include <QFont>
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+
+namespace korva {
+
+// A label in `font` that keeps its designed height, so that its glyph stands
+// where it was designed whatever the metrics of the installed face; its
+// width still follows the caption. The glyph is drawn from the label's top.
+inline platform::TLabel* FormulaLabel(QWidget* parent, const char* name,
+                                      platform::DesignRect place, const char* caption,
+                                      const QFont& font) {
+  auto* label = new platform::TLabel(parent, name, place, caption);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->SetCaption(caption);
+  label->resize(label->width(), place.height);
+  return label;
+}
+
+// "[" or "]" around an entry box: 24 pixels high, standing 4 pixels above it.
+inline platform::TLabel* Bracket(QWidget* parent, const char* name, platform::DesignRect place,
+                                 const char* caption) {
+  return FormulaLabel(parent, name, place, caption, platform::WindowFont(24));
+}
+
+}  // namespace korva

@@ -1,0 +1,59 @@
+// A real main window, shown and active on the offscreen platform, so that
+// the exit handlers run from real focus changes: Tab, Shift+Tab, a click.
+#pragma once
+
+#include <optional>
+
+#include <QTest>
+
+#include "form_fixture.h"
+
+namespace korva::testing {
+
+class ShownFormTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  // Shows the page of `box` and puts the focus into it; whatever exit that
+  // runs is forgotten (its boxes and Resultat are set by the caller after).
+  void Enter(TEdit* box) {
+    form->PageControl1->setCurrentWidget(Page(box));
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    boxes.clear();
+  }
+
+  QWidget* Page(QWidget* control) const {
+    while (control->parentWidget() != nullptr &&
+           form->PageControl1->indexOf(control) < 0)
+      control = control->parentWidget();
+    return control;
+  }
+
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+};
+
+// One exit conversion: `typed` in `box`, the focus leaves it by Tab, and
+// `shown` is then in `partner`, which held "avant" before.
+struct ExitCase {
+  const char* name;
+  TEdit* TForm1::*box;
+  const char* typed;
+  TEdit* TForm1::*partner;
+  const char* shown;               // the partner's text afterwards
+  std::optional<float> resultat;   // Resultat afterwards (nullopt: unchanged)
+  const char* report = nullptr;    // the error report, if the exit faults
+};
+
+inline void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+// Resultat starts each case at this value so that "unchanged" is visible.
+constexpr float kResultatBefore = 42.0f;
+
+}  // namespace korva::testing
