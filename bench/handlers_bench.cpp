@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
   korva::SetDecimalSeparator(',');
   TForm1 window;
   form = &window;
+  // A flow needs a kind of leak: pick the first of each list.
+  for (korva::TComboBox* combo : window.findChildren<korva::TComboBox*>()) combo->setCurrentIndex(0);
 
   for (korva::TButton* button : window.findChildren<korva::TButton*>()) {
     if (!button->OnClick) continue;

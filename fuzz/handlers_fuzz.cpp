@@ -1,4 +1,4 @@
-// Random sequences of typed texts, clicks, radio-button picks and box exits
+// Random sequences of typed texts, clicks, radio-button and list picks and box exits
 // on every page of a real main window (Qt's offscreen platform), each
 // handler run through the dispatch point. Properties, for every event:
 //   - nothing escapes the dispatch point, and at most one fault is reported:
@@ -65,6 +65,36 @@ const std::vector<HandlerModel>& Models() {
        {{"Edit15", &TForm1::Flux1}, {"Edit16", &TForm1::Rayon1}, {"Edit17", &TForm1::Flux2},
         {"Edit18", &TForm1::Rayon2}},
        true, false, {}},
+      {"Edit19Exit", {{"Edit19", &TForm1::ConcH}}, false, false, {}},
+      {"Edit20Exit", {{"Edit20", &TForm1::ConcOH}}, false, false, {}},
+      {"Edit21Exit", {{"Edit21", &TForm1::MoinsPH}}, true, true, {}},  // stores -pH
+      {"Edit22Exit", {{"Edit22", &TForm1::ConcH}}, true, false, {}},
+      {"Button7",
+       {{"Edit23", &TForm1::ConcH}, {"Edit24", &TForm1::ConcMassique},
+        {"Edit25", &TForm1::MasseMolaire}},
+       false, true, {}},
+      {"Button8",
+       {{"Edit26", &TForm1::Densite}, {"Edit27", &TForm1::MasseMolaire},
+        {"Edit28", &TForm1::Fraction}},
+       false, true, {}},
+      // The diameter goes into no working value of its own, only into Section.
+      {"Button10",
+       {{"Edit29", nullptr}, {"Edit30", &TForm1::MasseVolumique}, {"Edit31", &TForm1::DeltaP}},
+       true, false, {&TForm1::CoefFuite, &TForm1::Section}},
+      {"Button9", {{"Edit32", &TForm1::Fraction}}, false, true, {&TForm1::Debit}},
+      {"Button11",
+       {{"Edit33", &TForm1::Concentration}, {"Edit34", &TForm1::Debit}, {"Edit35", &TForm1::Cta}},
+       false, true, {}},
+      {"Button12",
+       {{"Edit41", &TForm1::ConcMg}, {"Edit42", &TForm1::VolumeMolaire},
+        {"Edit43", &TForm1::MasseMolaire}, {"Edit40", &TForm1::Ppm}},
+       true, false, {}},
+      {"Edit36Exit", {{"Edit36", nullptr}}, false, false, {}},
+      {"Edit37Exit", {{"Edit37", nullptr}}, false, false, {}},
+      {"Edit38Exit", {{"Edit38", nullptr}}, false, false, {}},
+      {"Edit39Exit", {{"Edit39", nullptr}}, false, false, {}},
+      {"Edit44Exit", {{"Edit44", nullptr}}, false, false, {}},
+      {"Edit45Exit", {{"Edit45", nullptr}}, false, false, {}},
   };
   return models;
 }
@@ -78,7 +108,8 @@ const HandlerModel* ModelOf(const std::string& trigger) {
 std::vector<Field> AllWorkingValues() {
   std::vector<Field> all = {&TForm1::Resultat};
   for (const HandlerModel& model : Models()) {
-    for (const auto& read : model.reads) all.push_back(read.second);
+    for (const auto& read : model.reads)
+      if (read.second) all.push_back(read.second);
     for (Field f : model.also_changes) all.push_back(f);
   }
   return all;
@@ -91,8 +122,10 @@ std::uint32_t Bits(Single s) {
   return bits;
 }
 
+// The calculation faults, and the leak page's own for a flow without a kind.
 const char* const kFaultMessages[] = {"Opération flottante incorrecte",
-                                      "Division flottante par zéro", "Débordement flottant"};
+                                      "Division flottante par zéro", "Débordement flottant",
+                                      "Choisissez le type de fuite"};
 
 std::string ConversionMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur flottante correcte";
@@ -105,6 +138,7 @@ struct Window {
   std::vector<korva::TButton*> buttons;
   std::vector<korva::TEdit*> exits;
   std::vector<korva::TRadioButton*> radios;
+  std::vector<korva::TComboBox*> combos;
   std::vector<std::string> reported;
 };
 
@@ -156,49 +190,73 @@ void FireAndCheck(const std::string& trigger, const std::function<void()>& fire)
   }
   if (!model) return;
 
-  // The reading phase, replayed on the texts as they were.
+  // The reading phase, replayed on the texts as they were: each read's
+  // stored value, and the first read that faults.
   auto value_of = [&](Field f) { return Bits(form.*f); };
   auto before_of = [&](Field f) {
     for (std::size_t i = 0; i < all.size(); ++i)
       if (all[i] == f) return before[i];
     return 0u;
   };
-  bool read_fault = false;
-  for (std::size_t i = 0; i < model->reads.size(); ++i) {
+  const std::size_t n = model->reads.size();
+  std::vector<std::uint32_t> parsed(n, 0);
+  std::size_t first_fault = n;
+  std::string read_fault;
+  for (std::size_t i = 0; i < n && first_fault == n; ++i) {
     const Field field = model->reads[i].second;
-    Single expected = form.*field;
-    std::string fault;
+    Single stored = field ? form.*field : Single();
     try {
-      expected = korva::ParseNumber(read_texts[i]);
+      if (field)
+        stored = korva::ParseNumber(read_texts[i]);
+      else
+        korva::ParseNumber(read_texts[i]);
+      parsed[i] = Bits(stored);
     } catch (const korva::Fault& f) {
-      fault = f.message();
-    }
-    if (!fault.empty()) {
-      read_fault = true;
-      FUZZ_CHECK(reported.size() == 1 && reported[0] == fault,
-                 "%s: reading %s (%s) should report %s", trigger.c_str(), model->reads[i].first,
-                 Quoted(read_texts[i]).c_str(), Quoted(fault).c_str());
-      for (std::size_t j = i; j < model->reads.size(); ++j) {
-        const Field later = model->reads[j].second;
-        FUZZ_CHECK(value_of(later) == before_of(later),
-                   "%s: fault at %s changed the value read from %s", trigger.c_str(),
-                   model->reads[i].first, model->reads[j].first);
-      }
-      break;
-    }
-    if (!model->writes_back) {
-      FUZZ_CHECK(value_of(field) == Bits(expected), "%s: %s read %s as %.9g, holds %.9g",
-                 trigger.c_str(), model->reads[i].first, Quoted(read_texts[i]).c_str(),
-                 expected.value(), (form.*field).value());
+      first_fault = i;
+      read_fault = f.message();
     }
   }
+  // A conversion error quotes its text, so it tells which read failed; an
+  // overflow could also come from a computation between two reads.
+  const bool reported_read_fault = first_fault < n && !reported.empty() &&
+                                   reported[0] == read_fault && read_fault[0] == '\'';
+  FUZZ_CHECK(first_fault == n || !reported.empty(), "%s: reading %s (%s) reported nothing",
+             trigger.c_str(), model->reads[first_fault].first,
+             Quoted(read_texts[first_fault]).c_str());
+  // The reads reached hold what their boxes said (unless the handler writes
+  // computed values back); the first one not reached, and all after it,
+  // keep their values. With the read fault reported, the reads reached are
+  // exactly those before it; another fault may have stopped the handler
+  // anywhere before.
+  std::size_t reached = first_fault;
+  if (!model->writes_back) {
+    for (std::size_t i = 0; i < reached; ++i) {
+      const Field field = model->reads[i].second;
+      if (!field || value_of(field) == parsed[i]) continue;
+      FUZZ_CHECK(!reported.empty() && !reported_read_fault,
+                 "%s: %s read %s, holds %.9g", trigger.c_str(), model->reads[i].first,
+                 Quoted(read_texts[i]).c_str(), (form.*field).value());
+      reached = i;
+      break;
+    }
+  }
+  if (!reported.empty() && (reported_read_fault || !model->writes_back)) {
+    for (std::size_t j = reached; j < n; ++j) {
+      const Field later = model->reads[j].second;
+      if (!later) continue;
+      FUZZ_CHECK(value_of(later) == before_of(later),
+                 "%s: a fault after %zu reads changed the value read from %s", trigger.c_str(),
+                 reached, model->reads[j].first);
+    }
+  }
+  const bool read_fault_stopped_it = reported_read_fault;
   // Nothing else changes: other pages' values, and Resultat unless stored.
   for (std::size_t k = 0; k < all.size(); ++k) {
     const Field f = all[k];
     bool own = false;
     for (const auto& read : model->reads) own = own || read.second == f;
     for (Field g : model->also_changes) own = own || g == f;
-    if (f == &TForm1::Resultat) own = model->stores_resultat && !read_fault;
+    if (f == &TForm1::Resultat) own = model->stores_resultat && !read_fault_stopped_it;
     if (!own)
       FUZZ_CHECK(value_of(f) == before[k], "%s changed working value #%zu", trigger.c_str(), k);
   }
@@ -232,6 +290,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (auto* radio : window->form->findChildren<korva::TRadioButton*>()) radios.push_back(radio);
     return radios;
   }();
+  for (auto* combo : window->form->findChildren<korva::TComboBox*>())
+    window->combos.push_back(combo);
   return 0;
 }
 
@@ -242,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < window->edits.size(); ++i)
     window->edits[i]->SetText(window->designed_texts[i]);
   while (input.remaining_bytes() > 0) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
       case 0: {
         auto* edit = window->edits[input.ConsumeIntegralInRange<std::size_t>(
             0, window->edits.size() - 1)];
@@ -267,6 +327,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (window->radios.empty()) break;
         window->radios[input.ConsumeIntegralInRange<std::size_t>(0, window->radios.size() - 1)]
             ->click();
+        break;
+      }
+      case 4: {
+        if (window->combos.empty()) break;
+        auto* combo = window->combos[input.ConsumeIntegralInRange<std::size_t>(
+            0, window->combos.size() - 1)];
+        combo->setCurrentIndex(input.ConsumeIntegralInRange(-1, combo->count() - 1));
         break;
       }
     }
