@@ -1,11 +1,23 @@
 # Convenience wrapper around the CMake project.
 #   make run   installs what is missing, builds and starts KORVA
 #   make test  installs what is missing, builds and runs every test
+#   make test-sanitizers  every test again, built with ASan, UBSan and LSan
+#   make fuzz  each fuzz target for FUZZ_SECONDS (clang, libFuzzer)
+#   make bench every benchmark, with its ratio to a baseline of the same run
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench clean
+# Every sanitizer report ends the process with an error; leaks are reported
+# except those of the third-party libraries listed in scripts/lsan.supp.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
+
+.PHONY: all deps configure build run test test-sanitizers fuzz bench clean
 
 all: build
 
@@ -24,8 +36,23 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+test-sanitizers: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON \
+	  -DKORVA_BUILD_BENCHMARKS=OFF
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The fuzz targets need clang's libFuzzer; the whole program is built with
+# clang there so that the fuzzer sees the coverage of every library.
+fuzz:
+	KORVA_EXTRA_PACKAGES="clang libclang-rt-14-dev" bash scripts/install-deps.sh
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKORVA_FUZZ=ON -DKORVA_BUILD_TESTS=OFF -DKORVA_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+	$(SANITIZER_ENV) bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -1,6 +1,32 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints each ratio to its baseline measured in the
-# same run. Usage: bench/run.sh [BUILD_DIR]   (default: build)
+# same run:
+#   - the number texts against the C library (target <= 0.50 each);
+#   - each page handler from click to written text, in microseconds
+#     (target well under 1 ms);
+#   - start-up to the main window mapped, and peak memory, against a floor
+#     program, alternately on a private Xvfb (targets <= 1.20 and <= 1.15).
+# Usage: bench/run.sh [BUILD_DIR] [START_UP_RUNS]   (defaults: build, 15)
 set -euo pipefail
 build=${1:-build}
+runs=${2:-15}
+
+echo "== number texts"
 "$build/bench/numbers_bench" --benchmark_min_time=0.2
+
+echo
+echo "== page handlers"
+"$build/bench/handlers_bench" --benchmark_min_time=0.2
+
+echo
+echo "== start-up"
+xvfb_pid=""
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+display_number=$((90 + RANDOM % 400))
+while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+export DISPLAY=":${display_number}"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+LC_ALL=fr_FR.UTF-8 "$build/bench/startup_launcher" "$runs" \
+  "$build/bench/startup_floor" "$build/src/app/korva"
