@@ -3,8 +3,10 @@
 namespace korva {
 
 QIcon ApplicationIcon() {
+  // The window needs only the small sizes; the desktop takes the large ones
+  // from the icon theme. Every size given here is decoded at start-up.
   QIcon icon;
-  for (int size : {KORVA_ICON_SIZES})  // the rendered sizes, from the build
+  for (int size : {16, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/korva/korva-%1.png").arg(size), QSize(size, size));
   return icon;
 }

@@ -4,7 +4,6 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/Unit3.h"
-#include "app/images.h"
 #include "app/version.h"
 #include "platform/application.h"
 #include "platform/style.h"
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("korva"));
   QApplication::setApplicationVersion(QString::fromUtf8(korva::version::kFileVersion));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(korva::version::kAppId));
-  QApplication::setWindowIcon(korva::ApplicationIcon());
   korva::platform::InstallWindowStyle(app);
 
   korva::platform::TApplication application;
@@ -24,6 +22,7 @@ int main(int argc, char* argv[]) {
   // The main window first, then the about box and the help window, hidden.
   // Showing the main window opens the about box over it.
   korva::TForm1 form1;
+  QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
   korva::TAboutBox aboutBox;
   korva::TForm3 form3;
   form1.show();

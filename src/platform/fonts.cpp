@@ -15,8 +15,8 @@ QString InstalledFamily(const QStringList& candidates) {
   return candidates.back();
 }
 
-QFont FontOf(const QStringList& candidates, int pixelHeight) {
-  QFont font(InstalledFamily(candidates));
+QFont FontOf(const QString& family, int pixelHeight) {
+  QFont font(family);
   font.setPixelSize(pixelHeight);
   return font;
 }
@@ -24,20 +24,22 @@ QFont FontOf(const QStringList& candidates, int pixelHeight) {
 }  // namespace
 
 QFont WindowFont(int pixelHeight) {
-  static const QStringList families{"MS Sans Serif", "Liberation Sans", "Arimo",
-                                    "DejaVu Sans", "Sans Serif"};
-  return FontOf(families, pixelHeight);
+  // Resolved once: listing the installed families is slow.
+  static const QString family = InstalledFamily(
+      {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans", "Sans Serif"});
+  return FontOf(family, pixelHeight);
 }
 
 QFont SerifFont(int pixelHeight) {
-  static const QStringList families{"Times New Roman", "Liberation Serif", "Tinos",
-                                    "DejaVu Serif", "Serif"};
-  return FontOf(families, pixelHeight);
+  static const QString family = InstalledFamily(
+      {"Times New Roman", "Liberation Serif", "Tinos", "DejaVu Serif", "Serif"});
+  return FontOf(family, pixelHeight);
 }
 
 QFont RadicalFont(int pixelHeight) {
-  static const QStringList families{"DejaVu Sans", "Liberation Sans", "Sans Serif"};
-  return FontOf(families, pixelHeight);
+  static const QString family =
+      InstalledFamily({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+  return FontOf(family, pixelHeight);
 }
 
 }  // namespace korva::platform

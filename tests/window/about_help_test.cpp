@@ -301,7 +301,7 @@ TEST_F(AboutHelpTest, OpeningTheAboutBoxLeavesTheHelpWindowAsItWas) {
 TEST_F(AboutHelpTest, MainWindowShowsTheApplicationIcon) {
   const QList<QSize> sizes = form->windowIcon().availableSizes();
   EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  EXPECT_TRUE(sizes.contains(QSize(64, 64)));
 }
 
 }  // namespace
