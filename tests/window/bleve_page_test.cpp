@@ -67,10 +67,7 @@ TEST_P(FireballGroup, Button5Click) {
   EXPECT_EQ(form->Label35->Caption(), c.shown[1]);
   EXPECT_EQ(form->Label37->Caption(), c.shown[2]);
   EXPECT_EQ(form->Resultat.value(), kBefore);  // this group never stores a result
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FireballGroup, ::testing::ValuesIn(kFireballCases),
@@ -173,10 +170,7 @@ TEST_P(FluxGroup, Button6Click) {
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(edits[i]->Text(), c.shown[i]) << "Edit" << i + 15;
   EXPECT_EQ(form->Resultat.value(), c.resultat.value_or(kBefore));
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FluxGroup, ::testing::ValuesIn(kFluxCases),

@@ -111,10 +111,7 @@ TEST_P(ConversionConcentration, Button12Click) {
     EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
   else
     EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionConcentration, ::testing::ValuesIn(kConcentrationCases),

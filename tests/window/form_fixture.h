@@ -60,6 +60,15 @@ class FormTest : public ::testing::Test {
     return {text, "KORVA", platform::MB_OK | platform::MB_ICONSTOP};
   }
 
+  // The click showed exactly this error report, or no box at all when
+  // `report` is null.
+  void ExpectOnlyReport(const char* report) const {
+    if (report)
+      EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(report)});
+    else
+      EXPECT_TRUE(boxes.empty());
+  }
+
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TAboutBox> aboutBox;
   std::unique_ptr<TForm3> helpWindow;

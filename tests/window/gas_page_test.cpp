@@ -65,10 +65,7 @@ TEST_P(GasPage, Button1Click) {
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(boxes_[i]->Text(), c.shown[i]) << "Edit" << i + 1;
   EXPECT_EQ(form->Resultat.value(), c.resultat.value_or(kBefore));
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GasPage, ::testing::ValuesIn(kGasCases),

@@ -59,10 +59,7 @@ class ZeroRule : public FormTest, public ::testing::WithParamInterface<ZeroRuleC
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(entries[i]->Text(), c.shown[i]) << entries[i]->objectName().toStdString();
     EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-    if (c.report)
-      EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-    else
-      EXPECT_TRUE(boxes.empty());
+    ExpectOnlyReport(c.report);
   }
 };
 
@@ -139,10 +136,7 @@ TEST_P(LeakFlow, Button10Click) {
     EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
   else
     EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeakFlow, ::testing::ValuesIn(kFlowCases),

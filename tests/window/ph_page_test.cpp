@@ -119,10 +119,7 @@ TEST_P(PhPanel, Button7Click) {
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(entries[i]->Text(), c.shown[i]) << "Edit" << 23 + i;
   EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhPanel, ::testing::ValuesIn(kPanelCases),

@@ -78,10 +78,7 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
       EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
     else
       EXPECT_EQ(form->Resultat.value(), kResultatBefore);
-    if (c.report)
-      EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-    else
-      EXPECT_TRUE(boxes.empty());
+    ExpectOnlyReport(c.report);
   }
 };
 

@@ -109,10 +109,7 @@ TEST_P(DistanceGroup, Button4Click) {
   if (c.resultat) {
     EXPECT_EQ(form->Resultat.value(), *c.resultat);
   }
-  if (c.report)
-    EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(c.report)});
-  else
-    EXPECT_TRUE(boxes.empty());
+  ExpectOnlyReport(c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistanceGroup, ::testing::ValuesIn(kDistanceCases),
