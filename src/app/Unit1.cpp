@@ -26,13 +26,13 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent, PageBuilding building) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Calculs KORVA Rapides"));
   setWindowIcon(ApplicationIcon());
 
   CreateMenu();
-  CreatePages();
+  CreatePages(building);
 
   resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -79,7 +79,7 @@ void TForm1::CreateMenu() {
                               QKeySequence(), &TForm1::Aproposdulogiciel1Click);
 }
 
-void TForm1::CreatePages() {
+void TForm1::CreatePages(PageBuilding building) {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
   PageControl1->setTabPosition(QTabWidget::South);
@@ -99,15 +99,30 @@ void TForm1::CreatePages() {
   TabSheet6 = AddPage(PageControl1, "TabSheet6", "Débit de fuites");
   TabSheet7 = AddPage(PageControl1, "TabSheet7", "Conversions");
 
-  CreateGasPage();
-  CreateConcentrationPage();
-  CreateTntPage();
-  CreateBlevePage();
-  CreatePhPage();
-  CreateLeakPage();
-  CreateConversionsPage();
-
   PageControl1->setCurrentIndex(0);
+  BuildPage(0);
+  if (building == PageBuilding::AllAtOnce) {
+    for (int index = 1; index < PageControl1->count(); ++index) BuildPage(index);
+  } else {
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::BuildPage);
+  }
+}
+
+void TForm1::BuildPage(int index) {
+  static constexpr void (TForm1::*kBuilders[])() = {
+      &TForm1::CreateGasPage, &TForm1::CreateConcentrationPage, &TForm1::CreateTntPage,
+      &TForm1::CreateBlevePage, &TForm1::CreatePhPage, &TForm1::CreateLeakPage,
+      &TForm1::CreateConversionsPage};
+  static_assert(std::size(kBuilders) == std::tuple_size_v<decltype(pageBuilt_)>);
+  if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
+  (this->*kBuilders[index])();
+  pageBuilt_[index] = true;
+  // Controls added to a page already on screen must be shown explicitly;
+  // those inside its groups show with their group.
+  QWidget* page = PageControl1->widget(index);
+  if (page->isVisible())
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      control->show();
 }
 
 void TForm1::Bind(TButton* button, void (TForm1::*handler)(TObject*)) {

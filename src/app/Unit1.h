@@ -9,6 +9,8 @@
 // point, leaving what it wrote before in place.
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QTabWidget>
 
@@ -33,7 +35,12 @@ using TObject = QObject;
 
 class TForm1 : public QMainWindow {
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // The pages other than the first can be built the first time they are
+  // shown, so that start-up builds only what the user sees.
+  enum class PageBuilding { AllAtOnce, WhenFirstShown };
+
+  explicit TForm1(QWidget* parent = nullptr,
+                  PageBuilding building = PageBuilding::AllAtOnce);
   ~TForm1() override;
 
   // ---- Frame: page control and menu (Unit1.cpp)
@@ -316,7 +323,10 @@ class TForm1 : public QMainWindow {
 
  private:
   void CreateMenu();
-  void CreatePages();
+  void CreatePages(PageBuilding building);
+  // Builds the page at `index` of the page control, once.
+  void BuildPage(int index);
+  std::array<bool, 7> pageBuilt_{};
   // One per page, each in the page's own source file.
   void CreateGasPage();
   void CreateConcentrationPage();

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
 
   // The main window first, then the about box and the help window, hidden.
   // Showing the main window opens the about box over it.
-  korva::TForm1 form1;
+  korva::TForm1 form1(nullptr, korva::TForm1::PageBuilding::WhenFirstShown);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
   korva::TAboutBox aboutBox;
   korva::TForm3 form3;
