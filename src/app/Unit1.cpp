@@ -109,13 +109,16 @@ void TForm1::CreatePages(PageBuilding building) {
 }
 
 void TForm1::BuildPage(int index) {
-  static constexpr void (TForm1::*kBuilders[])() = {
-      &TForm1::CreateGasPage, &TForm1::CreateConcentrationPage, &TForm1::CreateTntPage,
-      &TForm1::CreateBlevePage, &TForm1::CreatePhPage, &TForm1::CreateLeakPage,
-      &TForm1::CreateConversionsPage};
-  static_assert(std::size(kBuilders) == std::tuple_size_v<decltype(pageBuilt_)>);
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
-  (this->*kBuilders[index])();
+  switch (index) {
+    case 0: CreateGasPage(); break;
+    case 1: CreateConcentrationPage(); break;
+    case 2: CreateTntPage(); break;
+    case 3: CreateBlevePage(); break;
+    case 4: CreatePhPage(); break;
+    case 5: CreateLeakPage(); break;
+    case 6: CreateConversionsPage(); break;
+  }
   pageBuilt_[index] = true;
   // Controls added to a page already on screen must be shown explicitly;
   // those inside its groups show with their group.
