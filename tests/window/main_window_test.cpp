@@ -99,3 +99,26 @@ TEST_F(FormTest, GasPageHintsAndInheritedHints) {
 
 }  // namespace
 }  // namespace korva::testing
+
+namespace korva::testing {
+namespace {
+
+// The program builds a page the first time it is shown: its controls are
+// then on screen with their designed texts, and switching back keeps them.
+TEST(PagesBuiltWhenFirstShown, ShowTheirControlsWithTheDesignedTexts) {
+  TForm1 form(nullptr, TForm1::PageBuilding::WhenFirstShown);
+  form.show();
+  EXPECT_TRUE(form.Edit1->isVisible());
+  EXPECT_TRUE(form.TabSheet3->findChildren<QWidget*>().isEmpty());
+  form.EquivalenceTNT1->trigger();
+  ASSERT_FALSE(form.TabSheet3->findChildren<QWidget*>().isEmpty());
+  EXPECT_TRUE(form.Button3->isVisible());
+  EXPECT_EQ(form.Edit12->Text(), "1");
+  form.Edit12->SetText("5");
+  form.Gaz1->trigger();
+  form.EquivalenceTNT1->trigger();
+  EXPECT_EQ(form.Edit12->Text(), "5");
+}
+
+}  // namespace
+}  // namespace korva::testing
