@@ -174,9 +174,9 @@ TComboBox::TComboBox(QWidget* parent, const char* name, DesignRect place,
 std::string TComboBox::Text() const { return currentText().toStdString(); }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
-  const QWidget* previous = nullptr;
+  QWidget* previous = nullptr;
   for (QWidget* control : controls) {
-    if (previous != nullptr) QWidget::setTabOrder(const_cast<QWidget*>(previous), control);
+    if (previous != nullptr) QWidget::setTabOrder(previous, control);
     previous = control;
   }
 }
