@@ -29,6 +29,10 @@ class Timeout(AssertionError):
     pass
 
 
+class ProgramEnded(AssertionError):
+    """The program ended on its own: no wait for it can succeed any more."""
+
+
 def wait_until(condition, what, timeout=10.0, interval=0.05):
     """Polls condition() until it returns a true value, which is returned."""
     deadline = time.monotonic() + timeout
@@ -38,6 +42,8 @@ def wait_until(condition, what, timeout=10.0, interval=0.05):
             value = condition()
             if value:
                 return value
+        except ProgramEnded:
+            raise
         except Exception as error:  # the widget tree may change under us
             last_error = error
         if time.monotonic() >= deadline:
@@ -137,8 +143,13 @@ class Desktop:
     def start(self):
         _adopt_orphans()
         try:
+            # -noreset: an X server resets itself whenever its last client
+            # leaves (here the accessibility bus launcher, once it has set
+            # its root-window property), and refuses connections meanwhile;
+            # the program started next would then fail to open the display.
             xvfb, display = _spawn_reporting(
-                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset"],
                 self.env, self._log("xvfb.log"))
             self._processes.append(xvfb)
             self.env["DISPLAY"] = ":" + display
@@ -293,7 +304,8 @@ class Program:
         self.process = subprocess.Popen([self.executable], env=env, stdout=self._log,
                                         stderr=subprocess.STDOUT, start_new_session=True)
         self.app = wait_until(self._find_app, "the program on the accessibility bus", 20)
-        self.frame = wait_until(lambda: self.top_window(MAIN_TITLE), "the main window", 20)
+        self.frame = wait_until(lambda: self.check_running() or self.top_window(MAIN_TITLE),
+                                "the main window", 20)
         self.window_id = wait_until(lambda: self._x_window(MAIN_TITLE), "the main X window")
         return self
 
@@ -303,8 +315,18 @@ class Program:
             app = desktop.getChildAtIndex(i)
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
-        assert self.process.poll() is None, f"the program ended with code {self.process.returncode}"
+        self.check_running()
         return None
+
+    def check_running(self):
+        """Fails at once, with the end of what the program printed, if it has ended."""
+        if self.process.poll() is None:
+            return
+        self._log.flush()
+        with open(self.log_path, errors="replace") as log:
+            tail = "".join(log.readlines()[-60:])
+        raise ProgramEnded(f"the program ended with code {self.process.returncode}; "
+                           f"the end of its output ({self.log_path}):\n{tail}")
 
     def _x_window(self, title):
         out = self.desktop.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
