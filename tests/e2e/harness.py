@@ -322,7 +322,6 @@ class Program:
         """Fails at once, with the end of what the program printed, if it has ended."""
         if self.process.poll() is None:
             return
-        self._log.flush()
         with open(self.log_path, errors="replace") as log:
             tail = "".join(log.readlines()[-60:])
         raise ProgramEnded(f"the program ended with code {self.process.returncode}; "
