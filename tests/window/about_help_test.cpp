@@ -14,8 +14,8 @@
 namespace korva::testing {
 namespace {
 
-using platform::Application;
-using platform::TPanel;
+using platform::application;
+using platform::Panel;
 
 // The help text, one paragraph per entry, as the user must read it.
 const char* const kExpectedHelp[] = {
@@ -52,7 +52,7 @@ const char* const kExpectedHelp[] = {
 // window came up.
 bool WhileModal(const std::function<void()>& open,
                 const std::function<void(QWidget* modal)>& inModal) {
-  Application->SetModalHook(nullptr);
+  application->SetModalHook(nullptr);
   bool seen = false;
   QTimer guard;
   guard.setSingleShot(true);
@@ -76,7 +76,7 @@ bool WhileModal(const std::function<void()>& open,
   clock.start();
   while (!seen && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   // Back to never running a modal loop.
-  Application->SetModalHook([](QDialog&) { return int(QDialog::Accepted); });
+  application->SetModalHook([](QDialog&) { return int(QDialog::Accepted); });
   return seen;
 }
 
@@ -111,31 +111,31 @@ TEST_F(AboutHelpTest, AboutBoxDesign) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(aboutBox->isVisible());
 
-  EXPECT_EQ(aboutBox->Panel1->geometry(), QRect(8, 8, 281, 289));
-  EXPECT_EQ(aboutBox->Panel1->BevelOuter(), TPanel::Bevel::Lowered);
-  EXPECT_EQ(aboutBox->Panel1->BevelInner(), TPanel::Bevel::Raised);
+  EXPECT_EQ(aboutBox->framePanel->geometry(), QRect(8, 8, 281, 289));
+  EXPECT_EQ(aboutBox->framePanel->BevelOuter(), Panel::Bevel::Lowered);
+  EXPECT_EQ(aboutBox->framePanel->BevelInner(), Panel::Bevel::Raised);
 
-  EXPECT_EQ(aboutBox->ProductName->parentWidget(), aboutBox->Panel1);
-  EXPECT_EQ(aboutBox->ProductName->Caption(), "KORVA Pratique");
-  EXPECT_EQ(aboutBox->ProductName->pos(), QPoint(57, 8));
-  EXPECT_EQ(aboutBox->ProductName->font().pixelSize(), 27);
-  EXPECT_EQ(aboutBox->ProductName->font().family(), platform::SerifFont(27).family());
-  EXPECT_EQ(aboutBox->ProductName->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(aboutBox->productName->parentWidget(), aboutBox->framePanel);
+  EXPECT_EQ(aboutBox->productName->Caption(), "KORVA Pratique");
+  EXPECT_EQ(aboutBox->productName->pos(), QPoint(57, 8));
+  EXPECT_EQ(aboutBox->productName->font().pixelSize(), 27);
+  EXPECT_EQ(aboutBox->productName->font().family(), platform::SerifFont(27).family());
+  EXPECT_EQ(aboutBox->productName->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
-  EXPECT_EQ(aboutBox->ProgramIcon->geometry(), QRect(77, 45, 127, 200));
-  EXPECT_TRUE(aboutBox->ProgramIcon->hasScaledContents());
-  const QImage picture = aboutBox->ProgramIcon->pixmap().toImage();
+  EXPECT_EQ(aboutBox->programIcon->geometry(), QRect(77, 45, 127, 200));
+  EXPECT_TRUE(aboutBox->programIcon->hasScaledContents());
+  const QImage picture = aboutBox->programIcon->pixmap().toImage();
   EXPECT_EQ(picture.size(), QSize(127, 200));
   EXPECT_FALSE(picture.hasAlphaChannel());
 
-  const std::string author = aboutBox->Copyright->Caption();
+  const std::string author = aboutBox->copyright->Caption();
   EXPECT_NE(author.find("1999"), std::string::npos) << author;
   EXPECT_EQ(author.find('\n'), std::string::npos) << author;
-  EXPECT_EQ(aboutBox->Copyright->pos(), QPoint(82, 264));
+  EXPECT_EQ(aboutBox->copyright->pos(), QPoint(82, 264));
 
-  EXPECT_EQ(aboutBox->OKButton->text(), "OK");
-  EXPECT_EQ(aboutBox->OKButton->geometry(), QRect(111, 316, 75, 25));
-  EXPECT_TRUE(aboutBox->OKButton->isDefault());
+  EXPECT_EQ(aboutBox->okButton->text(), "OK");
+  EXPECT_EQ(aboutBox->okButton->geometry(), QRect(111, 316, 75, 25));
+  EXPECT_TRUE(aboutBox->okButton->isDefault());
 }
 
 // The show event counts when the window becomes visible, not when it is
@@ -156,7 +156,7 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
   QCoreApplication::processEvents();
   EXPECT_EQ(modals.size(), 2u);
 
-  form->Aproposdulogiciel1->trigger();
+  form->aboutAction->trigger();
   EXPECT_EQ(modals.size(), 3u);
   EXPECT_EQ(modals.back(), aboutBox.get());
 }
@@ -164,7 +164,7 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
 // At start the box comes up over the main window, centred on the screen,
 // and no calculator reacts until it is closed.
 TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
-  form->Edit1->SetText("0");
+  form->gasLawPage()->pressureBox->SetText("0");
   bool blocked = false;
   ASSERT_TRUE(WhileModal([&] { form->show(); }, [&](QWidget* modal) {
     EXPECT_EQ(modal, aboutBox.get());
@@ -173,29 +173,29 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
     // Centred to within the window frame, whose size is known only once shown.
     EXPECT_LE((aboutBox->frameGeometry().center() - screen.center()).manhattanLength(), 4);
 
-    ClickThroughWindowSystem(form->Button1);
+    ClickThroughWindowSystem(form->gasLawPage()->solveButton);
     KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
     QCoreApplication::processEvents();
-    blocked = form->Edit1->Text() == "0" && form->PageControl1->currentWidget() == form->TabSheet1;
+    blocked = form->gasLawPage()->pressureBox->Text() == "0" && form->pageControl->currentWidget() == form->gasLawSheet;
 
     KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
   }));
   EXPECT_TRUE(blocked);
   EXPECT_FALSE(aboutBox->isVisible());
 
-  ClickThroughWindowSystem(form->Button1);
-  EXPECT_EQ(form->Edit1->Text(), "2270,26806640625");
+  ClickThroughWindowSystem(form->gasLawPage()->solveButton);
+  EXPECT_EQ(form->gasLawPage()->pressureBox->Text(), "2270,26806640625");
 }
 
 TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
-  const std::pair<const char*, std::function<void(TAboutBox&)>> closers[] = {
-      {"OK", [](TAboutBox& box) { ClickThroughWindowSystem(box.OKButton); }},
-      {"Enter", [](TAboutBox& box) { KeyThroughWindowSystem(&box, Qt::Key_Return); }},
-      {"close box", [](TAboutBox& box) { box.close(); }},
+  const std::pair<const char*, std::function<void(AboutBox&)>> closers[] = {
+      {"OK", [](AboutBox& box) { ClickThroughWindowSystem(box.okButton); }},
+      {"Enter", [](AboutBox& box) { KeyThroughWindowSystem(&box, Qt::Key_Return); }},
+      {"close box", [](AboutBox& box) { box.close(); }},
   };
   for (const auto& [name, close] : closers) {
     int escapeLeftItOpen = -1;
-    ASSERT_TRUE(WhileModal([&] { form->Aproposdulogiciel1->trigger(); }, [&](QWidget*) {
+    ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
       KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Escape);
       QCoreApplication::processEvents();
       escapeLeftItOpen = aboutBox->isVisible();
@@ -225,13 +225,13 @@ TEST_F(AboutHelpTest, HelpWindowDesign) {
   helpWindow->show();
   helpWindow->resize(400, 500);
   QCoreApplication::processEvents();
-  EXPECT_EQ(helpWindow->RichEdit1->geometry(), helpWindow->rect());
-  EXPECT_EQ(helpWindow->RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(helpWindow->helpText->geometry(), helpWindow->rect());
+  EXPECT_EQ(helpWindow->helpText->lineWrapMode(), QTextEdit::WidgetWidth);
   helpWindow->hide();
 }
 
 TEST_F(AboutHelpTest, HelpTextIsTheTwentyFourParagraphsExactly) {
-  const QTextDocument* document = helpWindow->RichEdit1->document();
+  const QTextDocument* document = helpWindow->helpText->document();
   ASSERT_EQ(document->blockCount(), 24);
   int line = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++line)
@@ -241,8 +241,8 @@ TEST_F(AboutHelpTest, HelpTextIsTheTwentyFourParagraphsExactly) {
 // The text can be neither typed into, selected nor scrolled from the
 // keyboard.
 TEST_F(AboutHelpTest, HelpTextIgnoresTheKeyboard) {
-  form->Aide1->trigger();
-  QTextEdit* text = helpWindow->RichEdit1;
+  form->helpAction->trigger();
+  QTextEdit* text = helpWindow->helpText;
   EXPECT_FALSE(text->isEnabled());
   const QString before = text->document()->toRawText();
   const int scrolled = text->verticalScrollBar()->value();
@@ -266,35 +266,35 @@ TEST_F(AboutHelpTest, F1TwiceLeavesOneHelpWindowInFront) {
   }
   int shown = 0;
   for (QWidget* window : QApplication::topLevelWidgets())
-    shown += window->isVisible() && dynamic_cast<TForm3*>(window) != nullptr;
+    shown += window->isVisible() && dynamic_cast<HelpWindow*>(window) != nullptr;
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // Closing only hides it: the next "Aide" shows the same window and text.
-  const QString text = helpWindow->RichEdit1->document()->toRawText();
+  const QString text = helpWindow->helpText->document()->toRawText();
   helpWindow->close();
   EXPECT_FALSE(helpWindow->isVisible());
-  form->Aide1->trigger();
+  form->helpAction->trigger();
   EXPECT_TRUE(helpWindow->isVisible());
-  EXPECT_EQ(helpWindow->RichEdit1->document()->toRawText(), text);
+  EXPECT_EQ(helpWindow->helpText->document()->toRawText(), text);
 }
 
 TEST_F(AboutHelpTest, OpeningTheAboutBoxLeavesTheHelpWindowAsItWas) {
-  form->Aide1->trigger();
+  form->helpAction->trigger();
   helpWindow->resize(300, 420);
   QCoreApplication::processEvents();
   const QRect geometry = helpWindow->geometry();
-  const QString text = helpWindow->RichEdit1->document()->toRawText();
+  const QString text = helpWindow->helpText->document()->toRawText();
 
   bool helpShownMeanwhile = false;
-  ASSERT_TRUE(WhileModal([&] { form->Aproposdulogiciel1->trigger(); }, [&](QWidget*) {
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
     helpShownMeanwhile = helpWindow->isVisible();
-    aboutBox->OKButton->click();
+    aboutBox->okButton->click();
   }));
   EXPECT_TRUE(helpShownMeanwhile);
   EXPECT_TRUE(helpWindow->isVisible());
   EXPECT_EQ(helpWindow->geometry(), geometry);
-  EXPECT_EQ(helpWindow->RichEdit1->document()->toRawText(), text);
+  EXPECT_EQ(helpWindow->helpText->document()->toRawText(), text);
 }
 
 // The main window shows the application icon, at 32 x 32 and larger.

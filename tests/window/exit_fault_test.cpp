@@ -18,7 +18,7 @@ class RealReportBox : public ShownFormTest {
  protected:
   void SetUp() override {
     ShownFormTest::SetUp();
-    platform::Application->SetMessageBoxHook(nullptr);
+    platform::application->SetMessageBoxHook(nullptr);
     closer.setInterval(5);
     QObject::connect(&closer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -42,24 +42,24 @@ class RealReportBox : public ShownFormTest {
 };
 
 struct ExitPair {
-  TEdit* TForm1::*box;
-  TEdit* TForm1::*partner;
+  EntryBox* MainWindow::*box;
+  EntryBox* MainWindow::*partner;
   const char* readable;  // a text the handler converts
 };
 
 const ExitPair kEveryExit[] = {
-    {&TForm1::Edit19, &TForm1::Edit20, "1E-7"}, {&TForm1::Edit20, &TForm1::Edit19, "1E-7"},
-    {&TForm1::Edit21, &TForm1::Edit22, "7"},    {&TForm1::Edit22, &TForm1::Edit21, "1E-7"},
-    {&TForm1::Edit36, &TForm1::Edit37, "273"},  {&TForm1::Edit37, &TForm1::Edit36, "0"},
-    {&TForm1::Edit38, &TForm1::Edit39, "1"},    {&TForm1::Edit39, &TForm1::Edit38, "4,185"},
-    {&TForm1::Edit44, &TForm1::Edit45, "1"},    {&TForm1::Edit45, &TForm1::Edit44, "1"},
+    {&MainWindow::Edit19, &MainWindow::Edit20, "1E-7"}, {&MainWindow::Edit20, &MainWindow::Edit19, "1E-7"},
+    {&MainWindow::Edit21, &MainWindow::Edit22, "7"},    {&MainWindow::Edit22, &MainWindow::Edit21, "1E-7"},
+    {&MainWindow::Edit36, &MainWindow::Edit37, "273"},  {&MainWindow::Edit37, &MainWindow::Edit36, "0"},
+    {&MainWindow::Edit38, &MainWindow::Edit39, "1"},    {&MainWindow::Edit39, &MainWindow::Edit38, "4,185"},
+    {&MainWindow::Edit44, &MainWindow::Edit45, "1"},    {&MainWindow::Edit45, &MainWindow::Edit44, "1"},
 };
 
 // Tab goes to the same control whether the exit faults or not.
 TEST_F(RealReportBox, EveryExitFaultShowsOnceAndTheFocusGoesOn) {
   for (const ExitPair& c : kEveryExit) {
-    TEdit* box = form.get()->*c.box;
-    TEdit* partner = form.get()->*c.partner;
+    EntryBox* box = form.get()->*c.box;
+    EntryBox* partner = form.get()->*c.partner;
     SCOPED_TRACE(box->objectName().toStdString());
     Enter(box);
     box->SetText(c.readable);
@@ -125,18 +125,18 @@ TEST_F(RealReportBox, ButtonPressedOffAFaultyBoxIsNotClicked) {
 TEST_F(RealReportBox, TabPressedOffAFaultyBoxKeepsThePage) {
   Enter(form->Edit37);
   form->Edit37->SetText("abc");
-  QTabBar* tabs = form->PageControl1->tabBar();
+  QTabBar* tabs = form->pageControl->tabBar();
   const QPoint gaz = tabs->tabRect(0).center();
   whileShown = [&] { QTest::mouseRelease(tabs, Qt::LeftButton, {}, gaz); };
   QTest::mousePress(tabs, Qt::LeftButton, {}, gaz);
   Settle();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet7);
+  EXPECT_EQ(form->pageControl->currentWidget(), form->conversionsSheet);
   EXPECT_TRUE(tabs->hasFocus());
 
   whileShown = nullptr;
   QTest::mouseClick(tabs, Qt::LeftButton, {}, gaz);
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+  EXPECT_EQ(form->pageControl->currentWidget(), form->gasLawSheet);
 }
 
 // After a reported fault the user mends the text and leaves again.

@@ -7,11 +7,11 @@
 
 namespace korva {
 
-class TForm3 : public QWidget {
+class HelpWindow : public QWidget {
  public:
-  // Created hidden; becomes the global Form3 until destroyed.
-  explicit TForm3(QWidget* parent = nullptr);
-  ~TForm3() override;
+  // Created hidden; becomes the global theHelpWindow until destroyed.
+  explicit HelpWindow(QWidget* parent = nullptr);
+  ~HelpWindow() override;
 
   // Shows the window, or brings it to the front when it is already shown.
   // Closing it only hides it.
@@ -19,12 +19,12 @@ class TForm3 : public QWidget {
 
   // The text, one paragraph per block; disabled, so that it can be neither
   // edited, selected nor scrolled from the keyboard.
-  QTextEdit* RichEdit1;
+  QTextEdit* helpText;
 };
 
 // The application's help window, created at start-up after the about box;
 // null before that.
-extern TForm3* Form3;
+extern HelpWindow* theHelpWindow;
 
 // The help text, one paragraph per entry.
 extern const char* const kHelpParagraphs[24];
