@@ -43,9 +43,9 @@ class ShownFormTest : public FormTest {
 // `shown` is then in `partner`, which held "avant" before.
 struct ExitCase {
   const char* name;
-  EntryBox* MainWindow::*box;
+  const char* box;  // designed names
   const char* typed;
-  EntryBox* MainWindow::*partner;
+  const char* partner;
   const char* shown;               // the partner's text afterwards
   std::optional<float> resultat;   // Resultat afterwards (nullopt: unchanged)
   const char* report = nullptr;    // the error report, if the exit faults
@@ -62,12 +62,12 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
  protected:
   void RunByTab() {
     const ExitCase& c = GetParam();
-    EntryBox* box = form.get()->*c.box;
-    EntryBox* partner = form.get()->*c.partner;
+    EntryBox* box = Find<EntryBox>(c.box);
+    EntryBox* partner = Find<EntryBox>(c.partner);
     Enter(box);
     box->SetText(c.typed);
     partner->SetText("avant");
-    form->Resultat = Extended(kResultatBefore);
+    form->sharedValues().lastResult = Extended(kResultatBefore);
 
     QTest::keyClick(box, Qt::Key_Tab);
 
@@ -75,9 +75,9 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
     EXPECT_EQ(box->Text(), c.typed);
     EXPECT_EQ(partner->Text(), c.shown);
     if (c.resultat)
-      EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
+      EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), *c.resultat);
     else
-      EXPECT_EQ(form->Resultat.value(), kResultatBefore);
+      EXPECT_EQ(form->sharedValues().lastResult.value(), kResultatBefore);
     ExpectOnlyReport(c.report);
   }
 };
