@@ -44,7 +44,7 @@ AboutBox::AboutBox(QWidget* parent)
 
   copyright = new Label(framePanel, "Copyright", {82, 264, 117, 13}, "L'équipe KORVA, 1999");
 
-  okButton = new Button(this, "okButton", {111, 316, 75, 25}, "OK");
+  okButton = new Button(this, "OKButton", {111, 316, 75, 25}, "OK");
   okButton->setDefault(true);
   okButton->OnClick = [this] { done(QDialog::Accepted); };
 

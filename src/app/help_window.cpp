@@ -47,13 +47,13 @@ constexpr int kClientHeight = 351 - 2 * 4 - 19;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("theHelpWindow");
+  setObjectName("Form3");
   setWindowTitle(QStringLiteral("Aide"));
   setWindowIcon(HelpIcon());
   setFont(platform::WindowFont());
 
   helpText = new QTextEdit(this);
-  helpText->setObjectName("helpText");
+  helpText->setObjectName("RichEdit1");
   helpText->setAcceptRichText(false);
   helpText->setReadOnly(true);
   helpText->setLineWrapMode(QTextEdit::WidgetWidth);
