@@ -10,9 +10,10 @@ namespace korva {
 
 HelpWindow* theHelpWindow = nullptr;
 
-// The spaces before ":" and "!" and inside the quotation marks are
-// no-break spaces; the trailing spaces are part of the text.
-const char* const kHelpParagraphs[24] = {
+// The help text as designed, line by line. A line ending in a space goes on
+// in the next one; any other line ends its paragraph. The spaces before ":"
+// and "!" and inside the quotation marks are no-break spaces.
+const char* const kHelpLines[24] = {
     "Bienvenue dans le logiciel de calculs KORVA Pratique.",
     "",
     "Les formules appliquées ici viennent de la formation ",
@@ -39,6 +40,19 @@ const char* const kHelpParagraphs[24] = {
     "rester un outil pratique\u00A0!",
 };
 
+QStringList HelpParagraphs() {
+  QStringList paragraphs;
+  QString paragraph;
+  for (const char* line : kHelpLines) {
+    paragraph += QString::fromUtf8(line);
+    if (paragraph.endsWith(QChar(' '))) continue;
+    paragraphs << paragraph;
+    paragraph.clear();
+  }
+  if (!paragraph.isEmpty()) paragraphs << paragraph;
+  return paragraphs;
+}
+
 namespace {
 // The designed outer size, 269 x 351, less the frame it was designed with:
 // 4-pixel borders and a 19-pixel caption.
@@ -57,11 +71,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   helpText->setAcceptRichText(false);
   helpText->setReadOnly(true);
   helpText->setLineWrapMode(QTextEdit::WidgetWidth);
-  helpText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  helpText->setWordWrapMode(QTextOption::WordWrap);
   helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QStringList paragraphs;
-  for (const char* paragraph : kHelpParagraphs) paragraphs << QString::fromUtf8(paragraph);
-  helpText->setPlainText(paragraphs.join(QChar('\n')));
+  // One block per paragraph, wrapped at word boundaries to the window's
+  // width.
+  helpText->setPlainText(HelpParagraphs().join(QChar('\n')));
   helpText->setEnabled(false);
   // Disabled, but as readable as an enabled text.
   QPalette readable = helpText->palette();

@@ -2,6 +2,7 @@
 // beside the main window without blocking it (menu "Aide", F1).
 #pragma once
 
+#include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class HelpWindow : public QWidget {
   // Closing it only hides it.
   void Show();
 
-  // The text, one paragraph per block; disabled, so that it can be neither
+  // The text, one paragraph per block, wrapped at word boundaries; disabled, so that it can be neither
   // edited, selected nor scrolled from the keyboard.
   QTextEdit* helpText;
 };
@@ -26,7 +27,9 @@ class HelpWindow : public QWidget {
 // null before that.
 extern HelpWindow* theHelpWindow;
 
-// The help text, one paragraph per entry.
-extern const char* const kHelpParagraphs[24];
+// The help text as designed, one line per entry, and as paragraphs: the
+// lines of one paragraph joined, without the breaks of their design width.
+extern const char* const kHelpLines[24];
+QStringList HelpParagraphs();
 
 }  // namespace korva

@@ -17,32 +17,28 @@ namespace {
 using platform::application;
 using platform::Panel;
 
-// The help text, one paragraph per entry, as the user must read it.
+// The help text, one paragraph per entry, as the user must read it: the
+// designed words in their order, with the designed paragraph breaks.
 const char* const kExpectedHelp[] = {
     "Bienvenue dans le logiciel de calculs KORVA Pratique.",
     "",
-    "Les formules appliquées ici viennent de la formation ",
-    "RCH3 que j'ai reçue au printemps 1999 à Brest. Rien ",
-    "n'est donc inventé, par contre il est possible que ",
-    "certaines soient donnent des résultats erronés, dû à ",
-    "une erreur de programmation.",
-    "La mise en forme des formules dans le logiciel n'est ",
-    "pas toujours correcte par rapport à la réalité, j'ai donc ",
-    "été amené à simplifier l'écriture. Seul le résultat ",
-    "compte, mais encore faut-il pour l'interpréter avoir reçu ",
-    "la formation adaptée (Rch2 ou Rch3).",
+    "Les formules appliquées ici viennent de la formation RCH3 que j'ai reçue au printemps "
+    "1999 à Brest. Rien n'est donc inventé, par contre il est possible que certaines soient "
+    "donnent des résultats erronés, dû à une erreur de programmation.",
+    "La mise en forme des formules dans le logiciel n'est pas toujours correcte par rapport à "
+    "la réalité, j'ai donc été amené à simplifier l'écriture. Seul le résultat compte, mais "
+    "encore faut-il pour l'interpréter avoir reçu la formation adaptée (Rch2 ou Rch3).",
     "",
     "L'utilisation des formules est de deux types\u00A0:",
-    "Soit il y a un bouton \"\u00A0Calculer\u00A0\", et dans ce cas, il ",
-    "suffit de mettre un 0 dans la case du résultat voulu.",
-    "Soit il n'y a pas de bouton, et le fait de sortir de la ",
-    "case (Tabulation ou clic) donne le résultat.",
+    "Soit il y a un bouton \"\u00A0Calculer\u00A0\", et dans ce cas, il suffit de mettre un 0 "
+    "dans la case du résultat voulu.",
+    "Soit il n'y a pas de bouton, et le fait de sortir de la case (Tabulation ou clic) donne le "
+    "résultat.",
     "",
     "Ainsi, la plupart des formules sont réversibles.",
     "",
-    "Enfin, les résultats sont souvent arrondis, par ",
-    "commodité, mais aussi parce que ce logiciel doit ",
-    "rester un outil pratique\u00A0!",
+    "Enfin, les résultats sont souvent arrondis, par commodité, mais aussi parce que ce "
+    "logiciel doit rester un outil pratique\u00A0!",
 };
 
 // Calls `open`, letting whatever window it shows modally run its real
@@ -230,12 +226,33 @@ TEST_F(AboutHelpTest, HelpWindowDesign) {
   helpWindow->hide();
 }
 
-TEST_F(AboutHelpTest, HelpTextIsTheTwentyFourParagraphsExactly) {
+TEST_F(AboutHelpTest, HelpTextIsTheDesignedParagraphsExactly) {
   const QTextDocument* document = helpWindow->helpText->document();
-  ASSERT_EQ(document->blockCount(), 24);
+  ASSERT_EQ(document->blockCount(), int(std::size(kExpectedHelp)));
   int line = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++line)
     EXPECT_EQ(block.text(), QString::fromUtf8(kExpectedHelp[line])) << "paragraph " << line + 1;
+}
+
+// At the designed width every visual line of a paragraph ends between two
+// words: no word the text keeps whole is cut, whatever the face's metrics.
+TEST_F(AboutHelpTest, HelpTextWrapsBetweenWords) {
+  helpWindow->show();
+  QCoreApplication::processEvents();
+  const QTextDocument* document = helpWindow->helpText->document();
+  int wrapped = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      EXPECT_EQ(text.at(end - 1), QChar(' '))
+          << "a line ends inside \"" << text.mid(end - 8, 16).toStdString() << "\"";
+      ++wrapped;
+    }
+  }
+  EXPECT_GT(wrapped, 5);  // the long paragraphs do wrap at this width
+  helpWindow->hide();
 }
 
 // The text can be neither typed into, selected nor scrolled from the
