@@ -53,7 +53,12 @@ void Application::MessageBox(const std::string& text, const std::string& caption
 int Application::ShowModal(QDialog& window) {
   window.setWindowModality(Qt::ApplicationModal);
   if (modalHook_) return modalHook_(window);
-  return window.exec();
+  // As for the message box: the window that was active gets the activation
+  // back once the modal window is closed.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int result = window.exec();
+  if (active) active->activateWindow();
+  return result;
 }
 
 void Application::ShowException(const std::string& message) {

@@ -202,6 +202,21 @@ TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
   }
 }
 
+// Closing the about box hands the activation back to the window that had
+// it, so the keyboard reaches it again without a window manager.
+TEST_F(AboutHelpTest, AboutBoxHandsActivationBack) {
+  ShowMainWindow();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
+    aboutBox->activateWindow();
+    QTest::qWaitForWindowActive(aboutBox.get());
+    ClickThroughWindowSystem(aboutBox->okButton);
+  }));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::activeWindow(), form.get());
+}
+
 TEST_F(AboutHelpTest, HelpWindowDesign) {
   EXPECT_EQ(helpWindow->windowTitle(), "Aide");
   EXPECT_FALSE(helpWindow->isVisible());
