@@ -79,6 +79,7 @@ _in_apt = False
 
 
 def _on_signal(number, _frame):
+    log(f"signal {number}: ending, removing the package first")
     if _in_apt:
         _deferred_signal.append(number)  # dpkg is not to be cut off mid-way
     else:
@@ -365,6 +366,7 @@ def run_installed_program(work, screenshots):
 # --- one run ---------------------------------------------------------------
 
 def hold_machine_lock():
+    os.makedirs(os.path.dirname(LOCK), exist_ok=True)
     lock = open(LOCK, "w")
     wait_until(lambda: _try_lock(lock), "another run of this test on this machine", LOCK_WAIT)
     return lock  # held until the process ends
