@@ -368,8 +368,10 @@ def run_installed_program(work, screenshots):
 def hold_machine_lock():
     os.makedirs(os.path.dirname(LOCK), exist_ok=True)
     lock = open(LOCK, "w")
+    if not _try_lock(lock):
+        log(f"waiting for another run of this test on this machine ({LOCK})")
     wait_until(lambda: _try_lock(lock), "another run of this test on this machine", LOCK_WAIT)
-    return lock  # held until the process ends
+    return lock  # held until it is closed
 
 
 def _try_lock(lock):
@@ -421,8 +423,8 @@ def main():
     started = time.monotonic()
     deb = build_package(build, work, version)
     check_fonts_come_along(deb, work)
-    hold_machine_lock()
-    install_and_run(deb, work, screenshots)
+    with hold_machine_lock():
+        install_and_run(deb, work, screenshots)
     log(f"passed in {time.monotonic() - started:.0f} s")
 
 
