@@ -79,7 +79,7 @@ _in_apt = False
 
 
 def _on_signal(number, _frame):
-    log(f"signal {number}: ending, removing the package first")
+    log(f"signal {number}: ending (the package, if installed, is removed first)")
     if _in_apt:
         _deferred_signal.append(number)  # dpkg is not to be cut off mid-way
     else:
@@ -105,7 +105,7 @@ def apt_get(*args, log_file):
     finally:
         _in_apt = False
     if _deferred_signal:
-        raise SystemExit(128 + _deferred_signal[0])
+        raise SystemExit(128 + _deferred_signal.pop())
     return process.returncode
 
 
