@@ -82,12 +82,14 @@ void MainWindow::CreateMenu() {
   int digit = 1;
   for (const PageItem& item : pageItems) {
     QWidget* sheet = item.sheet;
-    addItem(pageMenu, item.name, item.caption, QKeySequence(QKeyCombination(Qt::ALT, Qt::Key(Qt::Key_0 + digit++))),
+    const QKeySequence shortcut(QKeyCombination(Qt::ALT, Qt::Key(Qt::Key_0 + digit++)));
+    addItem(pageMenu, item.name, item.caption, shortcut,
             [this, sheet] { pageControl->setCurrentWidget(sheet); });
   }
 
   aboutMenu = addMenu("Apropos1", "&A propos");
-  helpAction = addItem(aboutMenu, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+  helpAction =
+      addItem(aboutMenu, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
   aboutAction = addItem(aboutMenu, "Aproposdulogiciel1", "A propos du logiciel", QKeySequence(),
                         [this] { ShowAbout(); });
 }

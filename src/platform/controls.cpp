@@ -68,7 +68,7 @@ QString ShownHint(const QWidget* control) {
 }
 
 Label::Label(QWidget* parent, const char* name, DesignRect place, const char* caption,
-               const char* hint)
+             const char* hint)
     : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   Place(this, name, place, hint);
@@ -82,8 +82,13 @@ void Label::SetCaption(const std::string& caption) {
   adjustSize();
 }
 
+void Label::AllowSelection() {
+  // Qt gives a keyboard-selectable label click focus only, never Tab focus.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
-             const char* hint)
+                   const char* hint)
     : QLineEdit(parent) {
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
@@ -98,7 +103,7 @@ void EntryBox::SetText(const std::string& text) {
 }
 
 Button::Button(QWidget* parent, const char* name, DesignRect place, const char* caption,
-                 const char* hint)
+               const char* hint)
     : QPushButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
@@ -110,7 +115,7 @@ Button::Button(QWidget* parent, const char* name, DesignRect place, const char* 
 }
 
 GroupBox::GroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
-                     const char* hint)
+                   const char* hint)
     : QGroupBox(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
 }
@@ -144,7 +149,8 @@ void Panel::paintEvent(QPaintEvent* event) {
   }
 }
 
-RectangleShape::RectangleShape(QWidget* parent, const char* name, DesignRect place) : QWidget(parent) {
+RectangleShape::RectangleShape(QWidget* parent, const char* name, DesignRect place)
+    : QWidget(parent) {
   Place(this, name, place);
 }
 
@@ -155,14 +161,14 @@ void RectangleShape::paintEvent(QPaintEvent*) {
 }
 
 RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place,
-                           const char* caption, bool checked, const char* hint)
+                         const char* caption, bool checked, const char* hint)
     : QRadioButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   setChecked(checked);
 }
 
 DropDownList::DropDownList(QWidget* parent, const char* name, DesignRect place,
-                     std::initializer_list<const char*> items, const char* hint)
+                           std::initializer_list<const char*> items, const char* hint)
     : QComboBox(parent) {
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});

@@ -27,7 +27,8 @@ struct ShownBox {
 };
 
 inline void PrintTo(const ShownBox& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << (box.icon == platform::MessageIcon::Stop ? "stop icon" : "no icon") << "}";
+  const char* icon = box.icon == platform::MessageIcon::Stop ? "stop icon" : "no icon";
+  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << icon << "}";
 }
 
 class FormTest : public ::testing::Test {

@@ -62,7 +62,8 @@ TEST_F(FormTest, MenuItemsCaptionsShortcutsAndPages) {
     EXPECT_EQ(action->shortcut(), c.shortcut) << c.caption;
     if (c.page == nullptr) continue;
     QWidget* page = form.get()->*c.page;
-    form->pageControl->setCurrentWidget(page == form->gasLawSheet ? form->conversionsSheet : form->gasLawSheet);
+    QWidget* elsewhere = page == form->gasLawSheet ? form->conversionsSheet : form->gasLawSheet;
+    form->pageControl->setCurrentWidget(elsewhere);
     action->trigger();
     EXPECT_EQ(form->pageControl->currentWidget(), page) << c.caption;
   }
