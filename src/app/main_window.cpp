@@ -129,8 +129,8 @@ void MainWindow::BuildPage(int index) {
     case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
     case 1: CreateConcentrationPage(); break;
     case 2: CreateTntPage(); break;
-    case 3: CreateBlevePage(); break;
-    case 4: CreatePhPage(); break;
+    case 3: fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_); break;
+    case 4: phPage_ = std::make_unique<PhPage>(phSheet, shared_); break;
     case 5: CreateLeakPage(); break;
     case 6: CreateConversionsPage(); break;
   }

@@ -14,7 +14,9 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include "app/fireball_page.h"
 #include "app/gas_law_page.h"
+#include "app/ph_page.h"
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"
 #include "platform/application.h"
@@ -49,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
+  FireballPage* fireballPage() const { return fireballPage_.get(); }
+  PhPage* phPage() const { return phPage_.get(); }
 
   QTabWidget* pageControl;
   QWidget* gasLawSheet;
@@ -74,6 +78,8 @@ class MainWindow : public QMainWindow {
  private:
   calc::SharedValues shared_;
   std::unique_ptr<GasLawPage> gasLawPage_;
+  std::unique_ptr<FireballPage> fireballPage_;
+  std::unique_ptr<PhPage> phPage_;
 
  public:
   // Transitional: pages not yet moved to their own class.
@@ -125,85 +131,6 @@ class MainWindow : public QMainWindow {
   Single MasseEquivalente;
   void Button3Click(TObject* Sender);
   void Button4Click(TObject* Sender);
-
-  // ---- Page "BLEVE" (Unit1Bleve.cpp)
-  GroupBox* GroupBox5;
-  Label* Label24;
-  RadioButton* RadioButton1;
-  RadioButton* RadioButton2;
-  Label* Label23;
-  Label* Label25;
-  Label* Label26;
-  EntryBox* Edit13;
-  Label* Label27;
-  Label* Label28;
-  Label* Label30;
-  Label* Label29;
-  Label* Label31;
-  Label* Label32;
-  EntryBox* Edit14;
-  Label* Label33;
-  Label* Label34;
-  Label* Label35;
-  Label* Label36;
-  Label* Label37;
-  Button* Button5;
-  GroupBox* GroupBox6;
-  EntryBox* Edit15;
-  Label* Label41;
-  Label* Label38;
-  EntryBox* Edit16;
-  Label* Label39;
-  EntryBox* Edit17;
-  Label* Label42;
-  Label* Label40;
-  EntryBox* Edit18;
-  Button* Button6;
-  Single CoefA;
-  Single ExpA;
-  Single CoefB;
-  Single ExpB;
-  Single Flux1;
-  Single Rayon1;
-  Single Flux2;
-  Single Rayon2;
-  void Button5Click(TObject* Sender);
-  void Button6Click(TObject* Sender);
-
-  // ---- Page "pH" (Unit1Ph.cpp)
-  GroupBox* GroupBox7;
-  Label* Label43;
-  EntryBox* Edit19;
-  Label* Label44;
-  Label* Label45;
-  Label* Label46;
-  EntryBox* Edit20;
-  Label* Label47;
-  Label* Label48;
-  Label* Label49;
-  EntryBox* Edit21;
-  Label* Label50;
-  Label* Label51;
-  EntryBox* Edit22;
-  Label* Label52;
-  Panel* Panel1;
-  Label* Label54;
-  EntryBox* Edit23;
-  Label* Label55;
-  Label* Label53;
-  EntryBox* Edit24;
-  RectangleShape* Shape2;
-  EntryBox* Edit25;
-  Button* Button7;
-  Single ConcH;
-  Single ConcOH;
-  Single MoinsPH;
-  Single ConcMassique;
-  void Edit19Exit(TObject* Sender);
-  void Edit20Exit(TObject* Sender);
-  void Edit21Exit(TObject* Sender);
-  void Edit22Exit(TObject* Sender);
-  void Button7Click(TObject* Sender);
 
   // ---- Page "Débit de fuites" (Unit1Leak.cpp)
   GroupBox* GroupBox8;
@@ -308,8 +235,6 @@ class MainWindow : public QMainWindow {
   // One per page, each in the page's own source file.
   void CreateConcentrationPage();
   void CreateTntPage();
-  void CreateBlevePage();
-  void CreatePhPage();
   void CreateLeakPage();
   void CreateConversionsPage();
 
