@@ -58,7 +58,8 @@ void ComputeLeakFlow(LeakState& s, SharedValues& shared) {
   s.holeSection = scaled * scaled * kPi * kQuarter;
   s.fluidDensity = ParseNumber(s.fluidDensityText);
   s.pressureDrop = ParseNumber(s.pressureDropText);
-  shared.lastResult = Sqrt(s.fluidDensity * s.pressureDrop) * (s.dischargeCoefficient * s.holeSection);
+  shared.lastResult =
+      Sqrt(s.fluidDensity * s.pressureDrop) * (s.dischargeCoefficient * s.holeSection);
   s.flowResult = FormatFixed(shared.lastResult, 6, 3);
   s.massFlowFactor = FormatFixed(shared.lastResult, 6, 3);
 }
