@@ -131,8 +131,8 @@ void MainWindow::BuildPage(int index) {
     case 2: CreateTntPage(); break;
     case 3: fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_); break;
     case 4: phPage_ = std::make_unique<PhPage>(phSheet, shared_); break;
-    case 5: CreateLeakPage(); break;
-    case 6: CreateConversionsPage(); break;
+    case 5: leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_); break;
+    case 6: conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, shared_); break;
   }
   pageBuilt_[index] = true;
   // Controls added to a page already on screen must be shown explicitly;

@@ -14,8 +14,10 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include "app/conversions_page.h"
 #include "app/fireball_page.h"
 #include "app/gas_law_page.h"
+#include "app/leak_page.h"
 #include "app/ph_page.h"
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"
@@ -53,6 +55,8 @@ class MainWindow : public QMainWindow {
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
   FireballPage* fireballPage() const { return fireballPage_.get(); }
   PhPage* phPage() const { return phPage_.get(); }
+  LeakPage* leakPage() const { return leakPage_.get(); }
+  ConversionsPage* conversionsPage() const { return conversionsPage_.get(); }
 
   QTabWidget* pageControl;
   QWidget* gasLawSheet;
@@ -80,6 +84,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<GasLawPage> gasLawPage_;
   std::unique_ptr<FireballPage> fireballPage_;
   std::unique_ptr<PhPage> phPage_;
+  std::unique_ptr<LeakPage> leakPage_;
+  std::unique_ptr<ConversionsPage> conversionsPage_;
 
  public:
   // Transitional: pages not yet moved to their own class.
@@ -132,95 +138,6 @@ class MainWindow : public QMainWindow {
   void Button3Click(TObject* Sender);
   void Button4Click(TObject* Sender);
 
-  // ---- Page "Débit de fuites" (Unit1Leak.cpp)
-  GroupBox* GroupBox8;
-  EntryBox* Edit26;
-  Label* Label56;
-  EntryBox* Edit27;
-  Label* Label57;
-  EntryBox* Edit28;
-  RectangleShape* Shape3;
-  Label* Label58;
-  Button* Button8;
-  GroupBox* GroupBox9;
-  Label* Label60;
-  Label* Label59;
-  DropDownList* ComboBox2;
-  Label* Label61;
-  EntryBox* Edit29;
-  Label* Label62;
-  Label* Label63;
-  Label* Label64;
-  EntryBox* Edit30;
-  Label* Label65;
-  EntryBox* Edit31;
-  Label* Label66;
-  Label* Label67;
-  Button* Button10;
-  Label* Label68;
-  Label* Label71;
-  EntryBox* Edit32;
-  Label* Label73;
-  Label* Label74;
-  Label* Label84;
-  Button* Button9;
-  Label* Label72;
-  Label* Label75;
-  EntryBox* Edit33;
-  Label* Label76;
-  Label* Label77;
-  EntryBox* Edit34;
-  Label* Label79;
-  EntryBox* Edit35;
-  Button* Button11;
-  Single Densite;
-  Single Fraction;
-  std::string TypeFuite;  // the text of the chosen leak kind
-  Single CoefFuite;
-  Single Section;
-  Single MasseVolumique;
-  Single DeltaP;
-  Single Debit;
-  Single Concentration;
-  Single Cta;
-  void Button8Click(TObject* Sender);
-  void Button10Click(TObject* Sender);
-  void Button9Click(TObject* Sender);
-  void Button11Click(TObject* Sender);
-
-  // ---- Page "Conversions" (Unit1Conversions.cpp)
-  GroupBox* GroupBox10;
-  EntryBox* Edit36;
-  Label* Label78;
-  EntryBox* Edit37;
-  Label* Label80;
-  GroupBox* GroupBox11;
-  EntryBox* Edit38;
-  Label* Label81;
-  EntryBox* Edit39;
-  Label* Label82;
-  GroupBox* GroupBox12;
-  EntryBox* Edit40;
-  Label* Label83;
-  EntryBox* Edit41;
-  EntryBox* Edit42;
-  RectangleShape* Shape4;
-  EntryBox* Edit43;
-  Button* Button12;
-  GroupBox* GroupBox13;
-  EntryBox* Edit44;
-  Label* Label86;
-  EntryBox* Edit45;
-  Single ConcMg;
-  Single VolumeMolaire;
-  Single Ppm;
-  void Edit36Exit(TObject* Sender);
-  void Edit37Exit(TObject* Sender);
-  void Edit38Exit(TObject* Sender);
-  void Edit39Exit(TObject* Sender);
-  void Button12Click(TObject* Sender);
-  void Edit44Exit(TObject* Sender);
-  void Edit45Exit(TObject* Sender);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -235,8 +152,6 @@ class MainWindow : public QMainWindow {
   // One per page, each in the page's own source file.
   void CreateConcentrationPage();
   void CreateTntPage();
-  void CreateLeakPage();
-  void CreateConversionsPage();
 
   // Binds a control's event to a handler of this window.
   void Bind(Button* button, void (MainWindow::*handler)(TObject*));
