@@ -125,8 +125,8 @@ void MainWindow::BuildPage(int index) {
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
   switch (index) {
     case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
-    case 1: CreateConcentrationPage(); break;
-    case 2: CreateTntPage(); break;
+    case 1: concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_); break;
+    case 2: tntPage_ = std::make_unique<TntPage>(tntSheet, shared_); break;
     case 3: CreateBlevePage(); break;
     case 4: CreatePhPage(); break;
     case 5: CreateLeakPage(); break;

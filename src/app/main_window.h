@@ -14,7 +14,9 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include "app/concentration_page.h"
 #include "app/gas_law_page.h"
+#include "app/tnt_page.h"
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"
 #include "platform/application.h"
@@ -49,6 +51,8 @@ class MainWindow : public QMainWindow {
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
+  ConcentrationPage* concentrationPage() const { return concentrationPage_.get(); }
+  TntPage* tntPage() const { return tntPage_.get(); }
 
   QTabWidget* pageControl;
   QWidget* gasLawSheet;
@@ -74,57 +78,13 @@ class MainWindow : public QMainWindow {
  private:
   calc::SharedValues shared_;
   std::unique_ptr<GasLawPage> gasLawPage_;
+  std::unique_ptr<ConcentrationPage> concentrationPage_;
+  std::unique_ptr<TntPage> tntPage_;
 
  public:
   // Transitional: pages not yet moved to their own class.
   Single& Resultat = shared_.lastResult;
   Single& MasseMolaire = shared_.molarMass;
-
-  // ---- Page "Concentration / LIE" (Unit1Concentration.cpp)
-  GroupBox* GroupBox2;
-  Label* Label6;
-  EntryBox* Edit5;
-  Label* Label7;
-  EntryBox* Edit6;
-  Label* Label8;
-  Button* Button2;
-  Label* Label9;
-  Label* Label10;
-  Label* Label11;
-  Label* Label12;
-  Single MolesCombustible;
-  Single MolesOxygene;
-  void Button2Click(TObject* Sender);
-
-  // ---- Page "Equivalence TNT" (Unit1Tnt.cpp)
-  GroupBox* GroupBox3;
-  Label* Label13;
-  Label* Label17;
-  EntryBox* Edit7;
-  Label* Label14;
-  EntryBox* Edit8;
-  Label* Label15;
-  EntryBox* Edit9;
-  RectangleShape* Shape1;
-  Label* Label16;
-  Button* Button3;
-  GroupBox* GroupBox4;
-  EntryBox* Edit10;
-  Label* Label18;
-  EntryBox* Edit11;
-  Label* Label20;
-  Label* Label21;
-  Label* Label22;
-  EntryBox* Edit12;
-  Button* Button4;
-  Single Rendement;
-  Single MasseProduit;
-  Single DeltaH;
-  Single Rayon;
-  Single Lambda;
-  Single MasseEquivalente;
-  void Button3Click(TObject* Sender);
-  void Button4Click(TObject* Sender);
 
   // ---- Page "BLEVE" (Unit1Bleve.cpp)
   GroupBox* GroupBox5;
@@ -306,8 +266,6 @@ class MainWindow : public QMainWindow {
   void BuildPage(int index);
   std::array<bool, 7> pageBuilt_{};
   // One per page, each in the page's own source file.
-  void CreateConcentrationPage();
-  void CreateTntPage();
   void CreateBlevePage();
   void CreatePhPage();
   void CreateLeakPage();
