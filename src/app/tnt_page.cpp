@@ -20,7 +20,7 @@ QFont BoldRadicalFont() {
 }  // namespace
 
 TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
-  // Masse eq. = rendement x (masse x delta H) / 4690, as written: the two
+  // Masse éq. = yield x (product mass x delta H) / 4690, as written: the two
   // numerator boxes over a one-pixel bar, "4690" under it.
   equivalenceGroup = new GroupBox(sheet, "GroupBox3", {40, 24, 457, 97},
                                   "Calcul de l'équivalence TNT");
@@ -69,7 +69,8 @@ TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(radiusBox, state.radiusText);
   binding_.BindText(reducedDistanceBox, state.reducedDistanceText);
   binding_.BindText(equivalentMassBox, state.equivalentMassText);
-  binding_.OnClick(equivalenceButton, [this, &shared] { calc::ComputeTntEquivalence(state, shared); });
+  binding_.OnClick(equivalenceButton,
+                   [this, &shared] { calc::ComputeTntEquivalence(state, shared); });
   binding_.OnClick(distanceButton, [this, &shared] { calc::SolveReducedDistance(state, shared); });
 }
 

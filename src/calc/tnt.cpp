@@ -17,7 +17,8 @@ void ComputeTntEquivalence(TntState& s, SharedValues& shared) {
   s.productMass = ParseNumber(s.productMassText);
   s.heatOfReaction = ParseNumber(s.heatOfReactionText);
 
-  shared.lastResult = (s.productMass * s.heatOfReaction) * (kPercent * s.yieldPercent) * kPerTntHeat;
+  shared.lastResult =
+      (s.productMass * s.heatOfReaction) * (kPercent * s.yieldPercent) * kPerTntHeat;
   s.equivalentMassResult = FormatFixed(shared.lastResult, 5, 2);
   s.equivalentMassText = FormatFixed(shared.lastResult, 5, 2);
 }

@@ -51,7 +51,8 @@ TEST_F(FormTest, ConcentrationWarningComesUpOverTheTextsAsRead) {
         resultWhileWarned = page.concentrationLabel->Caption();
       });
   page.computeButton->click();
-  EXPECT_EQ(boxes, (std::vector<ShownBox>{{kWarningText, "Attention !", platform::MessageIcon::None}}));
+  const ShownBox warning{kWarningText, "Attention !", platform::MessageIcon::None};
+  EXPECT_EQ(boxes, std::vector<ShownBox>{warning});
   EXPECT_EQ(oxygenWhileWarned, "0");
   EXPECT_EQ(resultWhileWarned, "= ");
   EXPECT_EQ(page.oxygenMolesBox->Text(), "1");
