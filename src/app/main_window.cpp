@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "app/images.h"
+#include "platform/application.h"
 
 namespace korva {
 namespace {
@@ -127,8 +128,8 @@ void MainWindow::BuildPage(int index) {
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
   switch (index) {
     case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
-    case 1: CreateConcentrationPage(); break;
-    case 2: CreateTntPage(); break;
+    case 1: concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_); break;
+    case 2: tntPage_ = std::make_unique<TntPage>(tntSheet, shared_); break;
     case 3: fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_); break;
     case 4: phPage_ = std::make_unique<PhPage>(phSheet, shared_); break;
     case 5: leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_); break;
@@ -141,14 +142,6 @@ void MainWindow::BuildPage(int index) {
   if (page->isVisible())
     for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       control->show();
-}
-
-void MainWindow::Bind(Button* button, void (MainWindow::*handler)(TObject*)) {
-  button->OnClick = [this, button, handler] { (this->*handler)(button); };
-}
-
-void MainWindow::BindExit(EntryBox* edit, void (MainWindow::*handler)(TObject*)) {
-  edit->OnExit = [this, edit, handler] { (this->*handler)(edit); };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

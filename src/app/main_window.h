@@ -14,30 +14,19 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include "app/concentration_page.h"
 #include "app/conversions_page.h"
 #include "app/fireball_page.h"
 #include "app/gas_law_page.h"
 #include "app/leak_page.h"
 #include "app/ph_page.h"
+#include "app/tnt_page.h"
 #include "calc/shared_values.h"
-#include "numbers/numbers.h"
-#include "platform/application.h"
-#include "platform/controls.h"
 
 class QAction;
 class QMenu;
 
 namespace korva {
-
-using platform::Button;
-using platform::DropDownList;
-using platform::EntryBox;
-using platform::GroupBox;
-using platform::Label;
-using platform::Panel;
-using platform::RadioButton;
-using platform::RectangleShape;
-using TObject = QObject;
 
 class MainWindow : public QMainWindow {
  public:
@@ -53,6 +42,8 @@ class MainWindow : public QMainWindow {
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
+  ConcentrationPage* concentrationPage() const { return concentrationPage_.get(); }
+  TntPage* tntPage() const { return tntPage_.get(); }
   FireballPage* fireballPage() const { return fireballPage_.get(); }
   PhPage* phPage() const { return phPage_.get(); }
   LeakPage* leakPage() const { return leakPage_.get(); }
@@ -82,62 +73,12 @@ class MainWindow : public QMainWindow {
  private:
   calc::SharedValues shared_;
   std::unique_ptr<GasLawPage> gasLawPage_;
+  std::unique_ptr<ConcentrationPage> concentrationPage_;
+  std::unique_ptr<TntPage> tntPage_;
   std::unique_ptr<FireballPage> fireballPage_;
   std::unique_ptr<PhPage> phPage_;
   std::unique_ptr<LeakPage> leakPage_;
   std::unique_ptr<ConversionsPage> conversionsPage_;
-
- public:
-  // Transitional: pages not yet moved to their own class.
-  Single& Resultat = shared_.lastResult;
-  Single& MasseMolaire = shared_.molarMass;
-
-  // ---- Page "Concentration / LIE" (Unit1Concentration.cpp)
-  GroupBox* GroupBox2;
-  Label* Label6;
-  EntryBox* Edit5;
-  Label* Label7;
-  EntryBox* Edit6;
-  Label* Label8;
-  Button* Button2;
-  Label* Label9;
-  Label* Label10;
-  Label* Label11;
-  Label* Label12;
-  Single MolesCombustible;
-  Single MolesOxygene;
-  void Button2Click(TObject* Sender);
-
-  // ---- Page "Equivalence TNT" (Unit1Tnt.cpp)
-  GroupBox* GroupBox3;
-  Label* Label13;
-  Label* Label17;
-  EntryBox* Edit7;
-  Label* Label14;
-  EntryBox* Edit8;
-  Label* Label15;
-  EntryBox* Edit9;
-  RectangleShape* Shape1;
-  Label* Label16;
-  Button* Button3;
-  GroupBox* GroupBox4;
-  EntryBox* Edit10;
-  Label* Label18;
-  EntryBox* Edit11;
-  Label* Label20;
-  Label* Label21;
-  Label* Label22;
-  EntryBox* Edit12;
-  Button* Button4;
-  Single Rendement;
-  Single MasseProduit;
-  Single DeltaH;
-  Single Rayon;
-  Single Lambda;
-  Single MasseEquivalente;
-  void Button3Click(TObject* Sender);
-  void Button4Click(TObject* Sender);
-
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -149,13 +90,6 @@ class MainWindow : public QMainWindow {
   // Builds the page at `index` of the page control, once.
   void BuildPage(int index);
   std::array<bool, 7> pageBuilt_{};
-  // One per page, each in the page's own source file.
-  void CreateConcentrationPage();
-  void CreateTntPage();
-
-  // Binds a control's event to a handler of this window.
-  void Bind(Button* button, void (MainWindow::*handler)(TObject*));
-  void BindExit(EntryBox* edit, void (MainWindow::*handler)(TObject*));
 };
 
 }  // namespace korva

@@ -14,7 +14,7 @@
 //
 // The operators are free functions (not hidden friends) so that a Single, which
 // converts implicitly to Extended, and plain numbers mix freely:
-//   Resultat = R * NbMoles * Temperature / Volume;   if (Pression == 0) ...
+//   result = kGasConstant * moles * temperature / volume;   if (pressure == 0) ...
 #pragma once
 
 #include <cfloat>

@@ -19,6 +19,15 @@
 
 namespace korva::testing {
 
+using platform::Button;
+using platform::DropDownList;
+using platform::EntryBox;
+using platform::GroupBox;
+using platform::Label;
+using platform::Panel;
+using platform::RadioButton;
+using platform::RectangleShape;
+
 struct ShownBox {
   std::string text;
   std::string caption;

@@ -81,7 +81,7 @@ TEST_F(FormTest, SwitchingPagesKeepsResults) {
   form->findChild<QAction*>("Bleve1")->trigger();
   form->findChild<QAction*>("Gaz1")->trigger();
   EXPECT_EQ(form->gasLawPage()->pressureBox->Text(), "2270,26806640625");
-  EXPECT_EQ(form->Resultat.value(), 2270.26806640625f);
+  EXPECT_EQ(form->sharedValues().lastResult.value(), 2270.26806640625f);
 }
 
 TEST_F(FormTest, GasPageHintsAndInheritedHints) {
