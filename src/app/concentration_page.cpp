@@ -48,6 +48,8 @@ ConcentrationPage::ConcentrationPage(QWidget* sheet, calc::SharedValues& shared)
   flashPointPressureLabel =
       new Label(group, "Label12", {304, 136, 3, 13}, state.flashPointPressureResult.c_str());
   platform::SetTabOrder({fuelMolesBox, oxygenMolesBox, computeButton});
+  for (Label* result : {concentrationLabel, lowerExplosiveLimitLabel, flashPointPressureLabel})
+    result->AllowSelection();
 
   binding_.BindText(fuelMolesBox, state.fuelMolesText);
   binding_.BindText(oxygenMolesBox, state.oxygenMolesText);

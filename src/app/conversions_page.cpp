@@ -55,6 +55,9 @@ ConversionsPage::ConversionsPage(QWidget* sheet, calc::SharedValues& shared) {
   shareInPercentBox = new EntryBox(shareGroup, "Edit45", {128, 40, 57, 21},
                                    state.shareInPercentText.c_str(), "%");
 
+  // The two ppm boxes share their hint; a screen reader tells them apart.
+  platform::SetAccessibleName(ppmBox, "Concentration en ppm");
+  platform::SetAccessibleName(shareInPpmBox, "Teneur en ppm");
   platform::SetTabOrder({kelvinBox, celsiusBox, caloriesBox, joulesBox, ppmBox,
                          milligramsPerCubicMetreBox, molarVolumeBox, molarMassBox,
                          concentrationButton, shareInPpmBox, shareInPercentBox});

@@ -83,6 +83,11 @@ void FireballPage::CreateFluxGroup(QWidget* sheet, calc::SharedValues& shared) {
   radius2Box = new EntryBox(fluxGroup, "Edit18", {248, 32, 57, 21}, s.radius2Text.c_str(), "Rayon2");
   fluxButton = new Button(fluxGroup, "Button6", {368, 32, 75, 25}, "Calculer");
   platform::SetTabOrder({flux1Box, radius1Box, flux2Box, radius2Box, fluxButton});
+  for (Label* result : {diameterResultLabel, burningTimeResultLabel, heightResultLabel})
+    result->AllowSelection();
+  // The two mass boxes share their hint; a screen reader tells them apart.
+  platform::SetAccessibleName(massForDiameterBox, "Masse en kg pour le diamètre");
+  platform::SetAccessibleName(massForDurationBox, "Masse en kg pour le temps de combustion");
 
   binding_.BindText(flux1Box, s.flux1Text);
   binding_.BindText(radius1Box, s.radius1Text);

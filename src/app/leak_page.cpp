@@ -84,6 +84,7 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
                          holeDiameterBox, fluidDensityBox, pressureDropBox, releasedPercentBox,
                          releasedButton, flowButton, concentrationBox, leakFlowBox, ctaBox,
                          ctaButton});
+  for (Label* result : {flowResult, massFlowFactor, releasedFlowResult}) result->AllowSelection();
 
   binding_.BindText(densityBox, state.densityText);
   binding_.BindText(molarMassBox, state.molarMassText);

@@ -49,6 +49,11 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   solveButton = new Button(massPanel, "Button7", {310, 40, 75, 25}, "Calculer",
                            "Mettre un 0 dans la case ou vous voulez le résultat");
 
+  // The three [H+] boxes share their hint; a screen reader tells them apart.
+  platform::SetAccessibleName(ionicHydrogenBox, "Concentration en H+ du produit ionique");
+  platform::SetAccessibleName(phHydrogenBox, "Concentration en H+ du pH");
+  platform::SetAccessibleName(massHydrogenBox,
+                              "Concentration en H+ de la concentration massique");
   platform::SetTabOrder({ionicHydrogenBox, ionicHydroxideBox, phBox, phHydrogenBox,
                          massHydrogenBox, massConcentrationBox, molarMassBox, solveButton});
 

@@ -39,6 +39,7 @@ TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
   tntHeatLabel = new Label(equivalenceGroup, "Label16", {240, 72, 24, 13}, "4690");
   equivalenceButton = new Button(equivalenceGroup, "Button3", {360, 48, 75, 25}, "Calculer");
   platform::SetTabOrder({yieldBox, productMassBox, heatOfReactionBox, equivalenceButton});
+  equivalentMassLabel->AllowSelection();
 
   // R = lambda x cube root of M: a radical sign with its small index "3",
   // and a row of large underscores as its bar over the mass box.

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -167,9 +169,51 @@ RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place,
   setChecked(checked);
 }
 
+namespace {
+
+// What a screen reader is told of a drop-down list: its name is what it
+// asks for (its hint) and its value is the picked item. Qt's own interface
+// on this platform names a list by its picked item, so that once a kind is
+// picked the question is lost.
+class DropDownListAccessible : public QAccessibleWidget {
+ public:
+  explicit DropDownListAccessible(DropDownList* list)
+      : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    auto* list = static_cast<const DropDownList*>(widget());
+    if (kind == QAccessible::Name) return list->accessibleName();
+    if (kind == QAccessible::Value) return list->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction())
+      static_cast<DropDownList*>(widget())->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* AccessibleForDropDownList(const QString&, QObject* object) {
+  if (auto* list = dynamic_cast<DropDownList*>(object)) return new DropDownListAccessible(list);
+  return nullptr;
+}
+
+}  // namespace
+
 DropDownList::DropDownList(QWidget* parent, const char* name, DesignRect place,
                            std::initializer_list<const char*> items, const char* hint)
     : QComboBox(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(AccessibleForDropDownList);
+    return true;
+  }();
+  (void)factoryInstalled;
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
   setEditable(false);
