@@ -98,8 +98,9 @@ const std::vector<HandlerModel>& Models() {
        {{&c.leak.holeDiameterText, nullptr}, {&c.leak.fluidDensityText, &c.leak.fluidDensity},
         {&c.leak.pressureDropText, &c.leak.pressureDrop}},
        true, false, {&c.leak.dischargeCoefficient, &c.leak.holeSection}},
-      {"ComputeReleasedVapour", {{&c.leak.releasedPercentText, &c.leak.gasShare}}, false, true,
-       {&c.leak.flow}},
+      // The percentage is stored as a share: read, scaled, then stored.
+      {"ComputeReleasedVapour", {{&c.leak.releasedPercentText, nullptr}}, false, true,
+       {&c.leak.gasShare, &c.leak.flow}},
       {"SolveCtaConcentration",
        {{&c.leak.concentrationText, &c.leak.concentration}, {&c.leak.leakFlowText, &c.leak.flow},
         {&c.leak.ctaText, &c.leak.cta}},
@@ -203,9 +204,14 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
   std::string read_fault;
   for (std::size_t i = 0; i < n && first_fault == n; ++i) {
     try {
-      Single stored;
-      stored = korva::ParseNumber(read_texts[i]);
-      parsed[i] = Bits(stored);
+      // A read into no working value stays extended: only the single store
+      // can overflow.
+      const korva::Extended read = korva::ParseNumber(read_texts[i]);
+      if (model.reads[i].value) {
+        Single stored;
+        stored = read;
+        parsed[i] = Bits(stored);
+      }
     } catch (const korva::Fault& f) {
       first_fault = i;
       read_fault = f.message();
