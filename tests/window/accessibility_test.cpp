@@ -68,6 +68,8 @@ TEST_F(FormTest, DropDownListKeepsItsNameAfterAPick) {
   list->setCurrentIndex(1);
   EXPECT_EQ(reader->text(QAccessible::Name), "Choisissez le type");
   EXPECT_EQ(reader->text(QAccessible::Value), "Bi-Phasique");
+  ASSERT_NE(reader->textInterface(), nullptr);
+  EXPECT_EQ(reader->textInterface()->text(0, -1), "Bi-Phasique");
 }
 
 // Every entry box of a page has a name of its own, even where boxes share
