@@ -1,6 +1,7 @@
 // Ln and Exp are the values nearest to the exact logarithm and exponential:
 // checked against GNU MPFR at 256 bits, rounded once more to 64 bits
-// (normal results only, which is all the rounding there is to check).
+// (normal results only; the library's subnormal and overflowing results come
+// from MPFR's own range handling, checked at the edges below).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +28,11 @@ ExtendedEncoding Reference(Function function, ExtendedEncoding x) {
   if (x.sign_exponent & 0x8000) mpfr_neg(exact, exact, MPFR_RNDN);
   function(exact, exact, MPFR_RNDN);
   mpfr_set(rounded, exact, MPFR_RNDN);
+  if (mpfr_zero_p(rounded)) {  // ln 1
+    mpfr_clear(exact);
+    mpfr_clear(rounded);
+    return {0, 0};
+  }
   ExtendedEncoding e{static_cast<std::uint16_t>((mpfr_signbit(rounded) ? 0x8000 : 0) |
                                                 (mpfr_get_exp(rounded) - 1 + 16383)),
                      0};
@@ -64,16 +70,25 @@ TEST(CorrectlyRoundedTest, LnOfThePageMassesIsTheNearestValue) {
 #endif
 }
 
+// Random arguments over the whole range, and near 1 for ln and near 0 for
+// exp, where the results are small and the fast path works relatively.
 TEST(CorrectlyRoundedTest, LnAndExpOfRandomValuesAreTheNearestValues) {
   std::mt19937_64 random(11);
-  for (int i = 0; i < 3000; ++i) {
-    const std::uint64_t significand = random() | SoftExtended::kLeadingBit;
-    const auto ln_exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFD);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t significand = random() | SoftExtended::kLeadingBit;
+    auto ln_exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFD);
+    if (i % 3 == 1) {  // just above 1
+      ln_exponent = 0x3FFF;
+      significand = SoftExtended::kLeadingBit | (random() >> (random() % 63 + 1));
+    } else if (i % 3 == 2) {  // just below 1
+      ln_exponent = 0x3FFE;
+      significand = ~std::uint64_t{0} - (random() >> (random() % 63 + 1));
+    }
     ExpectCorrectlyRounded(mpfr_log, LnOf, Extended::FromEncoding(ln_exponent, significand), "ln");
-    // |x| < 8192 keeps e^x normal; the sign bit is random.
+    // 2^-70 <= |x| < 8192 keeps e^x normal; the sign is random.
     const auto exp_exponent = static_cast<std::uint16_t>(
-        (random() % 2 ? 0x8000 : 0) | (0x3FFF - 40 + random() % 53));
-    ExpectCorrectlyRounded(mpfr_exp, ExpOf, Extended::FromEncoding(exp_exponent, significand), "exp");
+        (random() % 2 ? 0x8000 : 0) | (0x3FFF - 70 + random() % 83));
+    ExpectCorrectlyRounded(mpfr_exp, ExpOf, Extended::FromEncoding(exp_exponent, random() | SoftExtended::kLeadingBit), "exp");
   }
 }
 
