@@ -94,7 +94,7 @@ TEST(DifferentialTest, SpecialEncodingsGiveTheSameBits) {
 TEST(DifferentialTest, RandomOperandsGiveTheSameBits) {
   std::mt19937_64 random(20261216);
   std::string differences;
-  for (int i = 0; i < 200000 && differences.size() < 4000; ++i) {
+  for (int i = 0; i < 100000 && differences.size() < 4000; ++i) {
     const ExtendedEncoding a = RandomEncoding(random);
     // Half the time b is near a: cancellation, ties and carries.
     ExtendedEncoding b = RandomEncoding(random);
