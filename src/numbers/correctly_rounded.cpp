@@ -229,7 +229,7 @@ const Tables& GetTables() {
   return tables;
 }
 
-// x = s × 2^e with the leading bit of s at 63.
+// x = s × 2^e with the leading bit of s at 63, for x finite and not zero.
 struct Parts {
   bool negative;
   int exponent;
@@ -295,6 +295,10 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
 // e^x = 2^q × 2^(j/256) × e^y with x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
 // for 2^-60 <= |x| <= 11355, where e^x is normal and not 1.
 bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
+  if (x.significand == 0) {
+    out = {0x3FFF, SoftExtended::kLeadingBit};  // e^0 = 1
+    return true;
+  }
   const Parts p = Split(x);
   const int binary_exponent = p.exponent + 63;  // 11355 is 0xB16C × 2^-2
   if (binary_exponent < -60 || binary_exponent > 13 ||
