@@ -293,7 +293,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
 }
 
 // e^x = 2^q × 2^(j/256) × e^y with x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
-// for 2^-60 <= |x| <= 11355, where e^x is normal and not 1.
+// for 2^-60 <= |x| <= 11355, where e^x is normal and not 1; e^0 is 1.
 bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   if (x.significand == 0) {
     out = {0x3FFF, SoftExtended::kLeadingBit};  // e^0 = 1
