@@ -1,6 +1,10 @@
-// GNU MPFR computes each function to 64 bits, correctly rounded; its exponent
-// range is narrowed to the extended one for the call so that overflow,
-// underflow and subnormals come out as the extended format has them.
+// Most arguments take a fast path in 128-bit integers (about 0.2 µs), whose
+// result is kept only when its error bound shows the rounding; otherwise, and
+// for the arguments the fast path leaves out, GNU MPFR computes the function
+// to 64 bits, correctly rounded (a few µs), its exponent range narrowed to the
+// extended one for the call so that overflow, underflow and subnormals come
+// out as the extended format has them. The fast path's tables are computed
+// with MPFR on first use.
 #include "numbers/correctly_rounded.h"
 
 #include <bit>
