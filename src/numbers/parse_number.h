@@ -26,7 +26,17 @@
 
 namespace korva {
 
+namespace generic {
+
+// For either Extended implementation (see extended.h).
+template <class E>
+E ParseNumber(std::string_view text);
+
+}  // namespace generic
+
 // Throws ConversionError, quoting the whole text, when it is not a number.
-Extended ParseNumber(std::string_view text);
+inline Extended ParseNumber(std::string_view text) {
+  return generic::ParseNumber<Extended>(text);
+}
 
 }  // namespace korva
