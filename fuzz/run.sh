@@ -16,6 +16,7 @@ targets=(
   "format_fuzz|-max_len=64"
   "differential_fuzz|-max_len=256 -dict=$here/parse_number.dict"
   "handlers_fuzz|-max_len=4096"
+  "handlers_differential_fuzz|-max_len=2048"
 )
 
 failed=0

@@ -1,6 +1,6 @@
 #include "calc/calculator.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 const std::vector<NamedHandler>& AllHandlers() {
   using W = const ShowWarning&;

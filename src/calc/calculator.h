@@ -15,7 +15,7 @@
 #include "calc/shared_values.h"
 #include "calc/tnt.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct Calculator {
   SharedValues shared;

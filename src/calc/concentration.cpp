@@ -1,6 +1,6 @@
 #include "calc/concentration.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // Air is taken as 21 % oxygen: the moles of air that carry the oxygen are

@@ -1,6 +1,6 @@
 #include "calc/conversions.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // 0 °C in kelvin, as the page rounds it.

@@ -2,7 +2,7 @@
 
 #include "numbers/parse_with_comma.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // The fireball laws D = A x m^a and t = B x m^b, their coefficients written

@@ -10,7 +10,7 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct FireballState {
   // Checked: the lethal values; unchecked: the significant-burn threshold.

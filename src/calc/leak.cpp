@@ -1,10 +1,9 @@
 #include "calc/leak.h"
 
-#include <numbers>
 
 #include "numbers/parse_with_comma.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // The molar mass of air, g/mol.
@@ -12,7 +11,8 @@ const Extended kAirMolarMass = 29;
 const Extended kOneOverAir = Extended(1) / 29;
 const Extended kPercent = Extended(1) / 100;
 const Extended kQuarter = Extended(1) / 4;
-const Extended kPi = std::numbers::pi_v<long double>;
+// Pi rounded to the 64-bit significand: 0xC90FDAA22168C234C4C6... rounds up.
+const Extended kPi = Extended::FromEncoding(0x4000, 0xC90FDAA22168C235);
 
 class NoLeakKind : public Fault {
  public:

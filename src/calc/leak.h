@@ -7,7 +7,7 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 // The leak kinds of the list and their discharge coefficients, written as
 // the page shows them.

@@ -1,6 +1,6 @@
 #include "calc/ph.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // The ionic product of water at 25 °C.

@@ -7,7 +7,7 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct PhState {
   // [H+] x [OH-] = 10^-14, in mol/l.

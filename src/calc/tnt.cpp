@@ -1,6 +1,6 @@
 #include "calc/tnt.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // The yield is typed in percent.

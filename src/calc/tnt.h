@@ -10,7 +10,7 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct TntState {
   // The equivalence: yield x (product mass x heat of reaction) / 4690.

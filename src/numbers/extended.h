@@ -178,6 +178,16 @@ using Extended = PortableExtended;
 using Extended = HardwareExtended;
 #endif
 
+// The inline namespace of code whose signatures do not name the Extended it
+// computes with (ParseNumber, the page calculations), so that code built for
+// each implementation can be linked into one program: the differential
+// tests run both side by side.
+#ifdef KORVA_PORTABLE_EXTENDED
+#define KORVA_EXTENDED_VARIANT portable_extended
+#else
+#define KORVA_EXTENDED_VARIANT hardware_extended
+#endif
+
 // The operations for either implementation; the plain functions below are
 // those of Extended.
 namespace generic {
