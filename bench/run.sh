@@ -2,8 +2,9 @@
 # Runs every benchmark and prints each ratio to its baseline measured in the
 # same run:
 #   - the number texts against the C library (target <= 0.50 each);
-#   - each page handler from click to written text, in microseconds
-#     (target well under 1 ms);
+#   - each page handler from box texts to written texts, in microseconds
+#     (target well under 1 ms), and again on the portable extended value
+#     (target under 10 us);
 #   - start-up to the main window mapped, and peak memory, against a floor
 #     program, alternately on a private Xvfb (targets <= 1.20 and <= 1.15).
 # Usage: bench/run.sh [BUILD_DIR] [START_UP_RUNS]   (defaults: build, 15)
@@ -17,6 +18,11 @@ echo "== number texts"
 echo
 echo "== page handlers"
 "$build/bench/handlers_bench" --benchmark_min_time=0.2
+if [ -x "$build/bench/handlers_bench_portable" ]; then
+  echo
+  echo "== page handlers on the portable extended value (target under 10 us each)"
+  "$build/bench/handlers_bench_portable" --benchmark_min_time=0.2
+fi
 
 echo
 echo "== start-up"
