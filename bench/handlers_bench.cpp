@@ -12,28 +12,28 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "platform/application.h"
 #include "platform/style.h"
 
 namespace {
 
-using korva::TForm1;
+using korva::MainWindow;
 
-TForm1* form = nullptr;
+MainWindow* form = nullptr;
 long faults = 0;
 
 // The first box of the button's group that, set to 0, makes the click
 // compute and write without a fault; null when none does (the click then
 // runs on the designed texts). Restores the texts it tried.
-korva::TEdit* BoxToZero(korva::TButton* button) {
-  const auto edits = button->parentWidget()->findChildren<korva::TEdit*>();
+korva::EntryBox* BoxToZero(korva::Button* button) {
+  const auto edits = button->parentWidget()->findChildren<korva::EntryBox*>();
   std::vector<std::string> designed;
-  for (korva::TEdit* edit : edits) designed.push_back(edit->Text());
+  for (korva::EntryBox* edit : edits) designed.push_back(edit->Text());
   auto restore = [&] {
     for (int i = 0; i < edits.size(); ++i) edits[i]->SetText(designed[i]);
   };
-  for (korva::TEdit* edit : edits) {
+  for (korva::EntryBox* edit : edits) {
     edit->SetText("0");
     faults = 0;
     button->click();
@@ -43,8 +43,8 @@ korva::TEdit* BoxToZero(korva::TButton* button) {
   return nullptr;
 }
 
-void ClickButton(benchmark::State& state, korva::TButton* button) {
-  korva::TEdit* zeroed = BoxToZero(button);
+void ClickButton(benchmark::State& state, korva::Button* button) {
+  korva::EntryBox* zeroed = BoxToZero(button);
   const std::string designed = zeroed ? zeroed->Text() : "";
   faults = 0;
   for (auto _ : state) {
@@ -59,9 +59,9 @@ void ClickButton(benchmark::State& state, korva::TButton* button) {
   state.counters["faults"] = static_cast<double>(faults);
 }
 
-void LeaveBox(benchmark::State& state, korva::TEdit* edit) {
+void LeaveBox(benchmark::State& state, korva::EntryBox* edit) {
   faults = 0;
-  for (auto _ : state) korva::platform::Application->Dispatch(edit->OnExit);
+  for (auto _ : state) korva::platform::application->Dispatch(edit->OnExit);
   state.counters["faults"] = static_cast<double>(faults);
 }
 
@@ -96,23 +96,23 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   korva::platform::InstallWindowStyle(app);
-  korva::platform::TApplication application;
+  korva::platform::Application application;
   application.SetTitle("KORVA");
   application.SetExceptionHook([](const std::string&) { ++faults; });
   application.SetMessageBoxHook(
-      [](const std::string&, const std::string&, unsigned) { return int(korva::platform::IDOK); });
+      [](const std::string&, const std::string&, korva::platform::MessageIcon) {});
   korva::SetDecimalSeparator(',');
-  TForm1 window;
+  MainWindow window;
   form = &window;
   // A flow needs a kind of leak: pick the first of each list.
-  for (korva::TComboBox* combo : window.findChildren<korva::TComboBox*>()) combo->setCurrentIndex(0);
+  for (korva::DropDownList* combo : window.findChildren<korva::DropDownList*>()) combo->setCurrentIndex(0);
 
-  for (korva::TButton* button : window.findChildren<korva::TButton*>()) {
+  for (korva::Button* button : window.findChildren<korva::Button*>()) {
     if (!button->OnClick) continue;
     benchmark::RegisterBenchmark((button->objectName().toStdString() + "Click").c_str(),
                                  ClickButton, button);
   }
-  for (korva::TEdit* edit : window.findChildren<korva::TEdit*>()) {
+  for (korva::EntryBox* edit : window.findChildren<korva::EntryBox*>()) {
     if (!edit->OnExit) continue;
     benchmark::RegisterBenchmark((edit->objectName().toStdString() + "Exit").c_str(), LeaveBox,
                                  edit);

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "check.h"
 #include "platform/application.h"
 #include "platform/style.h"
@@ -28,9 +28,9 @@
 namespace {
 
 using korva::Single;
-using korva::TForm1;
+using korva::MainWindow;
 using korva::fuzz::Quoted;
-using Field = Single TForm1::*;
+using Field = Single MainWindow::*;
 
 // What a handler reads into working values, in its order, and what else it
 // may change.
@@ -45,49 +45,49 @@ struct HandlerModel {
 const std::vector<HandlerModel>& Models() {
   static const std::vector<HandlerModel> models = {
       {"Button1",
-       {{"Edit1", &TForm1::Pression}, {"Edit2", &TForm1::Volume}, {"Edit3", &TForm1::NbMoles},
-        {"Edit4", &TForm1::Temperature}},
+       {{"Edit1", &MainWindow::Pression}, {"Edit2", &MainWindow::Volume}, {"Edit3", &MainWindow::NbMoles},
+        {"Edit4", &MainWindow::Temperature}},
        true, false, {}},
       {"Button2",
-       {{"Edit5", &TForm1::MolesCombustible}, {"Edit6", &TForm1::MolesOxygene}},
+       {{"Edit5", &MainWindow::MolesCombustible}, {"Edit6", &MainWindow::MolesOxygene}},
        true, true, {}},  // an oxygen amount of 0 becomes 1
       {"Button3",
-       {{"Edit7", &TForm1::Rendement}, {"Edit8", &TForm1::MasseProduit},
-        {"Edit9", &TForm1::DeltaH}},
+       {{"Edit7", &MainWindow::Rendement}, {"Edit8", &MainWindow::MasseProduit},
+        {"Edit9", &MainWindow::DeltaH}},
        true, false, {}},
       {"Button4",
-       {{"Edit10", &TForm1::Rayon}, {"Edit11", &TForm1::Lambda},
-        {"Edit12", &TForm1::MasseEquivalente}},
+       {{"Edit10", &MainWindow::Rayon}, {"Edit11", &MainWindow::Lambda},
+        {"Edit12", &MainWindow::MasseEquivalente}},
        true, false, {}},
       {"Button5", {}, false, false,
-       {&TForm1::CoefA, &TForm1::ExpA, &TForm1::CoefB, &TForm1::ExpB}},
+       {&MainWindow::CoefA, &MainWindow::ExpA, &MainWindow::CoefB, &MainWindow::ExpB}},
       {"Button6",
-       {{"Edit15", &TForm1::Flux1}, {"Edit16", &TForm1::Rayon1}, {"Edit17", &TForm1::Flux2},
-        {"Edit18", &TForm1::Rayon2}},
+       {{"Edit15", &MainWindow::Flux1}, {"Edit16", &MainWindow::Rayon1}, {"Edit17", &MainWindow::Flux2},
+        {"Edit18", &MainWindow::Rayon2}},
        true, false, {}},
-      {"Edit19Exit", {{"Edit19", &TForm1::ConcH}}, false, false, {}},
-      {"Edit20Exit", {{"Edit20", &TForm1::ConcOH}}, false, false, {}},
-      {"Edit21Exit", {{"Edit21", &TForm1::MoinsPH}}, true, true, {}},  // stores -pH
-      {"Edit22Exit", {{"Edit22", &TForm1::ConcH}}, true, false, {}},
+      {"Edit19Exit", {{"Edit19", &MainWindow::ConcH}}, false, false, {}},
+      {"Edit20Exit", {{"Edit20", &MainWindow::ConcOH}}, false, false, {}},
+      {"Edit21Exit", {{"Edit21", &MainWindow::MoinsPH}}, true, true, {}},  // stores -pH
+      {"Edit22Exit", {{"Edit22", &MainWindow::ConcH}}, true, false, {}},
       {"Button7",
-       {{"Edit23", &TForm1::ConcH}, {"Edit24", &TForm1::ConcMassique},
-        {"Edit25", &TForm1::MasseMolaire}},
+       {{"Edit23", &MainWindow::ConcH}, {"Edit24", &MainWindow::ConcMassique},
+        {"Edit25", &MainWindow::MasseMolaire}},
        false, true, {}},
       {"Button8",
-       {{"Edit26", &TForm1::Densite}, {"Edit27", &TForm1::MasseMolaire},
-        {"Edit28", &TForm1::Fraction}},
+       {{"Edit26", &MainWindow::Densite}, {"Edit27", &MainWindow::MasseMolaire},
+        {"Edit28", &MainWindow::Fraction}},
        false, true, {}},
       // The diameter goes into no working value of its own, only into Section.
       {"Button10",
-       {{"Edit29", nullptr}, {"Edit30", &TForm1::MasseVolumique}, {"Edit31", &TForm1::DeltaP}},
-       true, false, {&TForm1::CoefFuite, &TForm1::Section}},
-      {"Button9", {{"Edit32", &TForm1::Fraction}}, false, true, {&TForm1::Debit}},
+       {{"Edit29", nullptr}, {"Edit30", &MainWindow::MasseVolumique}, {"Edit31", &MainWindow::DeltaP}},
+       true, false, {&MainWindow::CoefFuite, &MainWindow::Section}},
+      {"Button9", {{"Edit32", &MainWindow::Fraction}}, false, true, {&MainWindow::Debit}},
       {"Button11",
-       {{"Edit33", &TForm1::Concentration}, {"Edit34", &TForm1::Debit}, {"Edit35", &TForm1::Cta}},
+       {{"Edit33", &MainWindow::Concentration}, {"Edit34", &MainWindow::Debit}, {"Edit35", &MainWindow::Cta}},
        false, true, {}},
       {"Button12",
-       {{"Edit41", &TForm1::ConcMg}, {"Edit42", &TForm1::VolumeMolaire},
-        {"Edit43", &TForm1::MasseMolaire}, {"Edit40", &TForm1::Ppm}},
+       {{"Edit41", &MainWindow::ConcMg}, {"Edit42", &MainWindow::VolumeMolaire},
+        {"Edit43", &MainWindow::MasseMolaire}, {"Edit40", &MainWindow::Ppm}},
        true, false, {}},
       {"Edit36Exit", {{"Edit36", nullptr}}, false, false, {}},
       {"Edit37Exit", {{"Edit37", nullptr}}, false, false, {}},
@@ -106,7 +106,7 @@ const HandlerModel* ModelOf(const std::string& trigger) {
 }
 
 std::vector<Field> AllWorkingValues() {
-  std::vector<Field> all = {&TForm1::Resultat};
+  std::vector<Field> all = {&MainWindow::Resultat};
   for (const HandlerModel& model : Models()) {
     for (const auto& read : model.reads)
       if (read.second) all.push_back(read.second);
@@ -132,13 +132,13 @@ std::string ConversionMessage(const std::string& text) {
 }
 
 struct Window {
-  TForm1* form = nullptr;
-  std::vector<korva::TEdit*> edits;
+  MainWindow* form = nullptr;
+  std::vector<korva::EntryBox*> edits;
   std::vector<std::string> designed_texts;
-  std::vector<korva::TButton*> buttons;
-  std::vector<korva::TEdit*> exits;
-  std::vector<korva::TRadioButton*> radios;
-  std::vector<korva::TComboBox*> combos;
+  std::vector<korva::Button*> buttons;
+  std::vector<korva::EntryBox*> exits;
+  std::vector<korva::RadioButton*> radios;
+  std::vector<korva::DropDownList*> combos;
   std::vector<std::string> reported;
 };
 
@@ -146,8 +146,8 @@ Window* window = nullptr;
 
 std::set<std::string> TextsOnWindow() {
   std::set<std::string> texts;
-  for (korva::TEdit* edit : window->form->findChildren<korva::TEdit*>()) texts.insert(edit->Text());
-  for (korva::TLabel* label : window->form->findChildren<korva::TLabel*>())
+  for (korva::EntryBox* edit : window->form->findChildren<korva::EntryBox*>()) texts.insert(edit->Text());
+  for (korva::Label* label : window->form->findChildren<korva::Label*>())
     texts.insert(label->Caption());
   return texts;
 }
@@ -164,7 +164,7 @@ std::string RandomText(FuzzedDataProvider& input) {
 
 // Runs one handler and checks the properties against the window before it.
 void FireAndCheck(const std::string& trigger, const std::function<void()>& fire) {
-  TForm1& form = *window->form;
+  MainWindow& form = *window->form;
   const std::vector<Field> all = AllWorkingValues();
   std::vector<std::uint32_t> before;
   for (Field f : all) before.push_back(Bits(form.*f));
@@ -173,7 +173,7 @@ void FireAndCheck(const std::string& trigger, const std::function<void()>& fire)
   std::vector<std::string> read_texts;
   if (model)
     for (const auto& read : model->reads)
-      read_texts.push_back(form.findChild<korva::TEdit*>(read.first)->Text());
+      read_texts.push_back(form.findChild<korva::EntryBox*>(read.first)->Text());
 
   window->reported.clear();
   fire();
@@ -256,7 +256,7 @@ void FireAndCheck(const std::string& trigger, const std::function<void()>& fire)
     bool own = false;
     for (const auto& read : model->reads) own = own || read.second == f;
     for (Field g : model->also_changes) own = own || g == f;
-    if (f == &TForm1::Resultat) own = model->stores_resultat && !read_fault_stopped_it;
+    if (f == &MainWindow::Resultat) own = model->stores_resultat && !read_fault_stopped_it;
     if (!own)
       FUZZ_CHECK(value_of(f) == before[k], "%s changed working value #%zu", trigger.c_str(), k);
   }
@@ -268,29 +268,28 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(*argc, *argv);
   korva::platform::InstallWindowStyle(app);
-  static korva::platform::TApplication application;
+  static korva::platform::Application application;
   application.SetTitle("KORVA");
   korva::SetDecimalSeparator(',');
   window = new Window;
   application.SetExceptionHook(
       [](const std::string& message) { window->reported.push_back(message); });
-  application.SetMessageBoxHook([](const std::string&, const std::string&, unsigned) {
-    return int(korva::platform::IDOK);
-  });
-  window->form = new TForm1;
-  for (korva::TEdit* edit : window->form->findChildren<korva::TEdit*>()) {
+  application.SetMessageBoxHook(
+      [](const std::string&, const std::string&, korva::platform::MessageIcon) {});
+  window->form = new MainWindow;
+  for (korva::EntryBox* edit : window->form->findChildren<korva::EntryBox*>()) {
     window->edits.push_back(edit);
     window->designed_texts.push_back(edit->Text());
     if (edit->OnExit) window->exits.push_back(edit);
   }
-  for (korva::TButton* button : window->form->findChildren<korva::TButton*>())
+  for (korva::Button* button : window->form->findChildren<korva::Button*>())
     if (button->OnClick) window->buttons.push_back(button);
   window->radios = [] {
-    std::vector<korva::TRadioButton*> radios;
-    for (auto* radio : window->form->findChildren<korva::TRadioButton*>()) radios.push_back(radio);
+    std::vector<korva::RadioButton*> radios;
+    for (auto* radio : window->form->findChildren<korva::RadioButton*>()) radios.push_back(radio);
     return radios;
   }();
-  for (auto* combo : window->form->findChildren<korva::TComboBox*>())
+  for (auto* combo : window->form->findChildren<korva::DropDownList*>())
     window->combos.push_back(combo);
   return 0;
 }
@@ -320,7 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto* edit = window->exits[input.ConsumeIntegralInRange<std::size_t>(
             0, window->exits.size() - 1)];
         FireAndCheck(edit->objectName().toStdString() + "Exit",
-                     [edit] { korva::platform::Application->Dispatch(edit->OnExit); });
+                     [edit] { korva::platform::application->Dispatch(edit->OnExit); });
         break;
       }
       case 3: {

@@ -1,9 +1,9 @@
 // KORVA: quick values for chemical-hazard field teams.
 #include <QApplication>
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
+#include "app/main_window.h"
+#include "app/about_box.h"
+#include "app/help_window.h"
 #include "app/version.h"
 #include "platform/application.h"
 #include "platform/style.h"
@@ -16,15 +16,15 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(korva::version::kAppId));
   korva::platform::InstallWindowStyle(app);
 
-  korva::platform::TApplication application;
+  korva::platform::Application application;
   application.SetTitle("KORVA");
 
   // The main window first, then the about box and the help window, hidden.
   // Showing the main window opens the about box over it.
-  korva::TForm1 form1(nullptr, korva::TForm1::PageBuilding::WhenFirstShown);
+  korva::MainWindow form1(nullptr, korva::MainWindow::PageBuilding::WhenFirstShown);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
-  korva::TAboutBox aboutBox;
-  korva::TForm3 form3;
+  korva::AboutBox aboutBox;
+  korva::HelpWindow form3;
   form1.show();
   return app.exec();
 }

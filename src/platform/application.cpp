@@ -15,22 +15,25 @@
 
 namespace korva::platform {
 
-TApplication* Application = nullptr;
+Application* application = nullptr;
 
-TApplication::TApplication() {
-  Application = this;
+Application::Application() {
+  application = this;
   ReadDecimalSeparator();
   qApp->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &TApplication::OnFocusChanged);
+  connect(qApp, &QApplication::focusChanged, this, &Application::OnFocusChanged);
 }
 
-TApplication::~TApplication() {
-  if (Application == this) Application = nullptr;
+Application::~Application() {
+  if (application == this) application = nullptr;
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption,
-                             unsigned flags) {
-  if (messageBoxHook_) return messageBoxHook_(text, caption, flags);
+void Application::MessageBox(const std::string& text, const std::string& caption,
+                             MessageIcon icon) {
+  if (messageBoxHook_) {
+    messageBoxHook_(text, caption, icon);
+    return;
+  }
 
   // The window that was active gets the activation back when the box
   // closes, with its focus where it was: no window manager is needed for
@@ -40,29 +43,33 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   box.setWindowTitle(QString::fromStdString(caption));
   box.setTextFormat(Qt::PlainText);  // the text may quote whatever was typed
   box.setText(QString::fromStdString(text));
-  box.setIcon((flags & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon);
+  box.setIcon(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   if (active) active->activateWindow();
-  return IDOK;
 }
 
-int TApplication::ShowModal(QDialog& window) {
+int Application::ShowModal(QDialog& window) {
   window.setWindowModality(Qt::ApplicationModal);
   if (modalHook_) return modalHook_(window);
-  return window.exec();
+  // As for the message box: the window that was active gets the activation
+  // back once the modal window is closed.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int result = window.exec();
+  if (active) active->activateWindow();
+  return result;
 }
 
-void TApplication::ShowException(const std::string& message) {
+void Application::ShowException(const std::string& message) {
   if (exceptionHook_) {
     exceptionHook_(message);
     return;
   }
-  MessageBox(ErrorReportText(message), title_, MB_OK | MB_ICONSTOP);
+  MessageBox(ErrorReportText(message), title_, MessageIcon::Stop);
 }
 
-bool TApplication::Dispatch(const std::function<void()>& handler) noexcept {
+bool Application::Dispatch(const std::function<void()>& handler) noexcept {
   try {
     handler();
     return true;
@@ -76,7 +83,7 @@ bool TApplication::Dispatch(const std::function<void()>& handler) noexcept {
   return false;
 }
 
-void TApplication::ReadDecimalSeparator() {
+void Application::ReadDecimalSeparator() {
   const std::string name = LocaleNameFromEnvironment();
   const QLocale locale = (name.empty() || name == "C" || name == "POSIX")
                              ? QLocale::c()
@@ -84,7 +91,7 @@ void TApplication::ReadDecimalSeparator() {
   SetDecimalSeparator(DecimalSeparatorFromLocaleText(locale.decimalPoint().toStdString()));
 }
 
-bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+bool Application::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
   if (pressToDrop_ != nullptr && event->type() == QEvent::MouseButtonPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -105,8 +112,8 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
 // the focus before it reaches the control pressed: once the report is
 // closed that press is dropped, so a button or tab pressed that way is
 // neither clicked nor left held down (its release went to the report).
-void TApplication::OnFocusChanged(QWidget* old, QWidget* now) {
-  auto* edit = dynamic_cast<TEdit*>(old);
+void Application::OnFocusChanged(QWidget* old, QWidget* now) {
+  auto* edit = dynamic_cast<EntryBox*>(old);
   if (edit == nullptr || now == nullptr || !edit->OnExit) return;
   if (now->window() != edit->window()) return;
   const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;

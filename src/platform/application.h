@@ -18,20 +18,15 @@ class QWidget;
 
 namespace korva::platform {
 
-// Flags of the application message box, with the values of the classic
-// Windows message box so that callers read like the designed calls.
-enum MessageBoxFlags : unsigned {
-  MB_OK = 0x0000,
-  MB_ICONSTOP = 0x0010,
-};
-enum MessageBoxResult : int { IDOK = 1 };
+// The icon of the application message box; its only button is always OK.
+enum class MessageIcon { None, Stop };
 
-class TApplication : public QObject {
+class Application : public QObject {
  public:
   // Replaces the modal box of MessageBox(); tests set it so that nothing
-  // ever blocks. Receives the text, caption and flags unchanged.
+  // ever blocks. Receives the text, caption and icon unchanged.
   using MessageBoxHook =
-      std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
+      std::function<void(const std::string& text, const std::string& caption, MessageIcon icon)>;
   // Replaces the whole error report. Receives the fault's message (without
   // the final "." the report adds).
   using ExceptionHook = std::function<void(const std::string& message)>;
@@ -39,15 +34,16 @@ class TApplication : public QObject {
   // nothing ever blocks. Receives the window and returns its result.
   using ModalHook = std::function<int(QDialog& window)>;
 
-  TApplication();
-  ~TApplication() override;
+  Application();
+  ~Application() override;
 
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
 
-  // Shows `text` in a modal box captioned `caption`; MB_ICONSTOP adds the
-  // stop icon. Every window of the application is blocked while it shows.
-  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // Shows `text` in a modal box captioned `caption`, with `icon` and one
+  // OK button. Every window of the application is blocked while it shows;
+  // returns once the user has closed it.
+  void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
 
   // Shows `window` modally: every other window of the application is
   // blocked while it runs its own event loop; returns its result once it
@@ -89,6 +85,6 @@ class TApplication : public QObject {
 
 // The one application object, created by main() (or a test fixture) after
 // the QApplication.
-extern TApplication* Application;
+extern Application* application;
 
 }  // namespace korva::platform

@@ -67,7 +67,7 @@ QString ShownHint(const QWidget* control) {
   return {};
 }
 
-TLabel::TLabel(QWidget* parent, const char* name, DesignRect place, const char* caption,
+Label::Label(QWidget* parent, const char* name, DesignRect place, const char* caption,
                const char* hint)
     : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -75,14 +75,14 @@ TLabel::TLabel(QWidget* parent, const char* name, DesignRect place, const char* 
   SetCaption(caption);
 }
 
-std::string TLabel::Caption() const { return text().toStdString(); }
+std::string Label::Caption() const { return text().toStdString(); }
 
-void TLabel::SetCaption(const std::string& caption) {
+void Label::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
   adjustSize();
 }
 
-TEdit::TEdit(QWidget* parent, const char* name, DesignRect place, const char* text,
+EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
              const char* hint)
     : QLineEdit(parent) {
   Place(this, name, place, hint);
@@ -90,14 +90,14 @@ TEdit::TEdit(QWidget* parent, const char* name, DesignRect place, const char* te
   SetText(text);
 }
 
-std::string TEdit::Text() const { return text().toStdString(); }
+std::string EntryBox::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) {
+void EntryBox::SetText(const std::string& text) {
   setText(QString::fromStdString(text));
   setCursorPosition(0);
 }
 
-TButton::TButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+Button::Button(QWidget* parent, const char* name, DesignRect place, const char* caption,
                  const char* hint)
     : QPushButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
@@ -105,24 +105,24 @@ TButton::TButton(QWidget* parent, const char* name, DesignRect place, const char
   setAutoDefault(false);
   setDefault(false);
   connect(this, &QPushButton::clicked, this, [this] {
-    if (OnClick) Application->Dispatch(OnClick);
+    if (OnClick) application->Dispatch(OnClick);
   });
 }
 
-TGroupBox::TGroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
+GroupBox::GroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
                      const char* hint)
     : QGroupBox(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
 }
 
-TPanel::TPanel(QWidget* parent, const char* name, DesignRect place, const char* hint)
+Panel::Panel(QWidget* parent, const char* name, DesignRect place, const char* hint)
     : QFrame(parent) {
   Place(this, name, place, hint);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
 }
 
-void TPanel::SetBevels(Bevel outer, Bevel inner) {
+void Panel::SetBevels(Bevel outer, Bevel inner) {
   customBevels_ = true;
   bevelOuter_ = outer;
   bevelInner_ = inner;
@@ -130,7 +130,7 @@ void TPanel::SetBevels(Bevel outer, Bevel inner) {
   update();
 }
 
-void TPanel::paintEvent(QPaintEvent* event) {
+void Panel::paintEvent(QPaintEvent* event) {
   if (!customBevels_) {
     QFrame::paintEvent(event);
     return;
@@ -144,24 +144,24 @@ void TPanel::paintEvent(QPaintEvent* event) {
   }
 }
 
-TShape::TShape(QWidget* parent, const char* name, DesignRect place) : QWidget(parent) {
+RectangleShape::RectangleShape(QWidget* parent, const char* name, DesignRect place) : QWidget(parent) {
   Place(this, name, place);
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void RectangleShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   if (width() > 2 && height() > 2) painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const char* name, DesignRect place,
+RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place,
                            const char* caption, bool checked, const char* hint)
     : QRadioButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   setChecked(checked);
 }
 
-TComboBox::TComboBox(QWidget* parent, const char* name, DesignRect place,
+DropDownList::DropDownList(QWidget* parent, const char* name, DesignRect place,
                      std::initializer_list<const char*> items, const char* hint)
     : QComboBox(parent) {
   Place(this, name, place, hint);
@@ -171,7 +171,7 @@ TComboBox::TComboBox(QWidget* parent, const char* name, DesignRect place,
   setCurrentIndex(-1);
 }
 
-std::string TComboBox::Text() const { return currentText().toStdString(); }
+std::string DropDownList::Text() const { return currentText().toStdString(); }
 
 void SetTabOrder(std::initializer_list<QWidget*> controls) {
   QWidget* previous = nullptr;

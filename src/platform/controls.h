@@ -52,9 +52,9 @@ QString ShownHint(const QWidget* control);
 
 // A label sizes itself to its caption, keeping its top-left corner, and
 // always shows its caption as plain text.
-class TLabel : public QLabel {
+class Label : public QLabel {
  public:
-  TLabel(QWidget* parent, const char* name, DesignRect place, const char* caption,
+  Label(QWidget* parent, const char* name, DesignRect place, const char* caption,
          const char* hint = "");
   std::string Caption() const;
   void SetCaption(const std::string& caption);
@@ -62,9 +62,9 @@ class TLabel : public QLabel {
 
 // An entry box. OnExit runs, through the dispatch point, whenever the focus
 // leaves the box for another control of the same window.
-class TEdit : public QLineEdit {
+class EntryBox : public QLineEdit {
  public:
-  TEdit(QWidget* parent, const char* name, DesignRect place, const char* text,
+  EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
         const char* hint = "");
   std::string Text() const;
   // Shows the new text from its first character, as a result is read.
@@ -75,27 +75,27 @@ class TEdit : public QLineEdit {
 
 // A push button whose click runs OnClick through the dispatch point. It is
 // never a default button: Enter in an entry box does not press it.
-class TButton : public QPushButton {
+class Button : public QPushButton {
  public:
-  TButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+  Button(QWidget* parent, const char* name, DesignRect place, const char* caption,
           const char* hint = "");
   std::function<void()> OnClick;
 };
 
-class TGroupBox : public QGroupBox {
+class GroupBox : public QGroupBox {
  public:
-  TGroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
+  GroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
             const char* hint = "");
 };
 
 // A panel: a plain frame that holds controls, raised by default.
 // SetBevels gives it an outer and an inner one-pixel bevel instead, each
 // raised, lowered or absent.
-class TPanel : public QFrame {
+class Panel : public QFrame {
  public:
   enum class Bevel { None, Raised, Lowered };
 
-  TPanel(QWidget* parent, const char* name, DesignRect place, const char* hint = "");
+  Panel(QWidget* parent, const char* name, DesignRect place, const char* hint = "");
   void SetBevels(Bevel outer, Bevel inner);
   Bevel BevelOuter() const { return bevelOuter_; }
   Bevel BevelInner() const { return bevelInner_; }
@@ -111,26 +111,26 @@ class TPanel : public QFrame {
 
 // A rectangle shape: black outline, white fill. One pixel high, it is the
 // bar of a written fraction.
-class TShape : public QWidget {
+class RectangleShape : public QWidget {
  public:
-  TShape(QWidget* parent, const char* name, DesignRect place);
+  RectangleShape(QWidget* parent, const char* name, DesignRect place);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TRadioButton : public QRadioButton {
+class RadioButton : public QRadioButton {
  public:
-  TRadioButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+  RadioButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
                bool checked = false, const char* hint = "");
   bool Checked() const { return isChecked(); }
 };
 
 // A drop-down list whose items can only be picked, never typed. Text() is
 // the picked item, or empty while none has been picked.
-class TComboBox : public QComboBox {
+class DropDownList : public QComboBox {
  public:
-  TComboBox(QWidget* parent, const char* name, DesignRect place,
+  DropDownList(QWidget* parent, const char* name, DesignRect place,
             std::initializer_list<const char*> items, const char* hint = "");
   std::string Text() const;
 };

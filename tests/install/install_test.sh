@@ -51,6 +51,10 @@ dpkg-deb --field "$deb" Package Version Depends >"$work/fields"
 grep -qx 'Package: korva' "$work/fields" || fail "package name"
 grep -qx "Version: $version" "$work/fields" || fail "package version"
 grep -q 'libqt6widgets6' "$work/fields" || fail "the package does not depend on Qt Widgets"
+# The faces the windows are drawn with are found only at run time.
+for face in fonts-liberation fonts-dejavu-core; do
+  grep -Eq "^Depends:(.*[ ,|])?$face( |,|\$)" "$work/fields" || fail "the package does not depend on $face"
+done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||' >"$work/contents"
 for file in "${expected[@]}"; do
   grep -qx "usr/$file" "$work/contents" || fail "not in the package: usr/$file"

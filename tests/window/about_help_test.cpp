@@ -14,35 +14,31 @@
 namespace korva::testing {
 namespace {
 
-using platform::Application;
-using platform::TPanel;
+using platform::application;
+using platform::Panel;
 
-// The help text, one paragraph per entry, as the user must read it.
+// The help text, one paragraph per entry, as the user must read it: the
+// designed words in their order, with the designed paragraph breaks.
 const char* const kExpectedHelp[] = {
     "Bienvenue dans le logiciel de calculs KORVA Pratique.",
     "",
-    "Les formules appliquées ici viennent de la formation ",
-    "RCH3 que j'ai reçue au printemps 1999 à Brest. Rien ",
-    "n'est donc inventé, par contre il est possible que ",
-    "certaines soient donnent des résultats erronés, dû à ",
-    "une erreur de programmation.",
-    "La mise en forme des formules dans le logiciel n'est ",
-    "pas toujours correcte par rapport à la réalité, j'ai donc ",
-    "été amené à simplifier l'écriture. Seul le résultat ",
-    "compte, mais encore faut-il pour l'interpréter avoir reçu ",
-    "la formation adaptée (Rch2 ou Rch3).",
+    "Les formules appliquées ici viennent de la formation RCH3 que j'ai reçue au printemps "
+    "1999 à Brest. Rien n'est donc inventé, par contre il est possible que certaines soient "
+    "donnent des résultats erronés, dû à une erreur de programmation.",
+    "La mise en forme des formules dans le logiciel n'est pas toujours correcte par rapport à "
+    "la réalité, j'ai donc été amené à simplifier l'écriture. Seul le résultat compte, mais "
+    "encore faut-il pour l'interpréter avoir reçu la formation adaptée (Rch2 ou Rch3).",
     "",
     "L'utilisation des formules est de deux types\u00A0:",
-    "Soit il y a un bouton \"\u00A0Calculer\u00A0\", et dans ce cas, il ",
-    "suffit de mettre un 0 dans la case du résultat voulu.",
-    "Soit il n'y a pas de bouton, et le fait de sortir de la ",
-    "case (Tabulation ou clic) donne le résultat.",
+    "Soit il y a un bouton \"\u00A0Calculer\u00A0\", et dans ce cas, il suffit de mettre un 0 "
+    "dans la case du résultat voulu.",
+    "Soit il n'y a pas de bouton, et le fait de sortir de la case (Tabulation ou clic) donne le "
+    "résultat.",
     "",
     "Ainsi, la plupart des formules sont réversibles.",
     "",
-    "Enfin, les résultats sont souvent arrondis, par ",
-    "commodité, mais aussi parce que ce logiciel doit ",
-    "rester un outil pratique\u00A0!",
+    "Enfin, les résultats sont souvent arrondis, par commodité, mais aussi parce que ce "
+    "logiciel doit rester un outil pratique\u00A0!",
 };
 
 // Calls `open`, letting whatever window it shows modally run its real
@@ -52,7 +48,7 @@ const char* const kExpectedHelp[] = {
 // window came up.
 bool WhileModal(const std::function<void()>& open,
                 const std::function<void(QWidget* modal)>& inModal) {
-  Application->SetModalHook(nullptr);
+  application->SetModalHook(nullptr);
   bool seen = false;
   QTimer guard;
   guard.setSingleShot(true);
@@ -76,7 +72,7 @@ bool WhileModal(const std::function<void()>& open,
   clock.start();
   while (!seen && clock.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   // Back to never running a modal loop.
-  Application->SetModalHook([](QDialog&) { return int(QDialog::Accepted); });
+  application->SetModalHook([](QDialog&) { return int(QDialog::Accepted); });
   return seen;
 }
 
@@ -111,31 +107,31 @@ TEST_F(AboutHelpTest, AboutBoxDesign) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(aboutBox->isVisible());
 
-  EXPECT_EQ(aboutBox->Panel1->geometry(), QRect(8, 8, 281, 289));
-  EXPECT_EQ(aboutBox->Panel1->BevelOuter(), TPanel::Bevel::Lowered);
-  EXPECT_EQ(aboutBox->Panel1->BevelInner(), TPanel::Bevel::Raised);
+  EXPECT_EQ(aboutBox->framePanel->geometry(), QRect(8, 8, 281, 289));
+  EXPECT_EQ(aboutBox->framePanel->BevelOuter(), Panel::Bevel::Lowered);
+  EXPECT_EQ(aboutBox->framePanel->BevelInner(), Panel::Bevel::Raised);
 
-  EXPECT_EQ(aboutBox->ProductName->parentWidget(), aboutBox->Panel1);
-  EXPECT_EQ(aboutBox->ProductName->Caption(), "KORVA Pratique");
-  EXPECT_EQ(aboutBox->ProductName->pos(), QPoint(57, 8));
-  EXPECT_EQ(aboutBox->ProductName->font().pixelSize(), 27);
-  EXPECT_EQ(aboutBox->ProductName->font().family(), platform::SerifFont(27).family());
-  EXPECT_EQ(aboutBox->ProductName->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(aboutBox->productName->parentWidget(), aboutBox->framePanel);
+  EXPECT_EQ(aboutBox->productName->Caption(), "KORVA Pratique");
+  EXPECT_EQ(aboutBox->productName->pos(), QPoint(57, 8));
+  EXPECT_EQ(aboutBox->productName->font().pixelSize(), 27);
+  EXPECT_EQ(aboutBox->productName->font().family(), platform::SerifFont(27).family());
+  EXPECT_EQ(aboutBox->productName->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
-  EXPECT_EQ(aboutBox->ProgramIcon->geometry(), QRect(77, 45, 127, 200));
-  EXPECT_TRUE(aboutBox->ProgramIcon->hasScaledContents());
-  const QImage picture = aboutBox->ProgramIcon->pixmap().toImage();
+  EXPECT_EQ(aboutBox->programIcon->geometry(), QRect(77, 45, 127, 200));
+  EXPECT_TRUE(aboutBox->programIcon->hasScaledContents());
+  const QImage picture = aboutBox->programIcon->pixmap().toImage();
   EXPECT_EQ(picture.size(), QSize(127, 200));
   EXPECT_FALSE(picture.hasAlphaChannel());
 
-  const std::string author = aboutBox->Copyright->Caption();
+  const std::string author = aboutBox->copyright->Caption();
   EXPECT_NE(author.find("1999"), std::string::npos) << author;
   EXPECT_EQ(author.find('\n'), std::string::npos) << author;
-  EXPECT_EQ(aboutBox->Copyright->pos(), QPoint(82, 264));
+  EXPECT_EQ(aboutBox->copyright->pos(), QPoint(82, 264));
 
-  EXPECT_EQ(aboutBox->OKButton->text(), "OK");
-  EXPECT_EQ(aboutBox->OKButton->geometry(), QRect(111, 316, 75, 25));
-  EXPECT_TRUE(aboutBox->OKButton->isDefault());
+  EXPECT_EQ(aboutBox->okButton->text(), "OK");
+  EXPECT_EQ(aboutBox->okButton->geometry(), QRect(111, 316, 75, 25));
+  EXPECT_TRUE(aboutBox->okButton->isDefault());
 }
 
 // The show event counts when the window becomes visible, not when it is
@@ -156,7 +152,7 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
   QCoreApplication::processEvents();
   EXPECT_EQ(modals.size(), 2u);
 
-  form->Aproposdulogiciel1->trigger();
+  form->aboutAction->trigger();
   EXPECT_EQ(modals.size(), 3u);
   EXPECT_EQ(modals.back(), aboutBox.get());
 }
@@ -164,7 +160,7 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
 // At start the box comes up over the main window, centred on the screen,
 // and no calculator reacts until it is closed.
 TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
-  form->Edit1->SetText("0");
+  form->gasLawPage()->pressureBox->SetText("0");
   bool blocked = false;
   ASSERT_TRUE(WhileModal([&] { form->show(); }, [&](QWidget* modal) {
     EXPECT_EQ(modal, aboutBox.get());
@@ -173,29 +169,29 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
     // Centred to within the window frame, whose size is known only once shown.
     EXPECT_LE((aboutBox->frameGeometry().center() - screen.center()).manhattanLength(), 4);
 
-    ClickThroughWindowSystem(form->Button1);
+    ClickThroughWindowSystem(form->gasLawPage()->solveButton);
     KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
     QCoreApplication::processEvents();
-    blocked = form->Edit1->Text() == "0" && form->PageControl1->currentWidget() == form->TabSheet1;
+    blocked = form->gasLawPage()->pressureBox->Text() == "0" && form->pageControl->currentWidget() == form->gasLawSheet;
 
     KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
   }));
   EXPECT_TRUE(blocked);
   EXPECT_FALSE(aboutBox->isVisible());
 
-  ClickThroughWindowSystem(form->Button1);
-  EXPECT_EQ(form->Edit1->Text(), "2270,26806640625");
+  ClickThroughWindowSystem(form->gasLawPage()->solveButton);
+  EXPECT_EQ(form->gasLawPage()->pressureBox->Text(), "2270,26806640625");
 }
 
 TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
-  const std::pair<const char*, std::function<void(TAboutBox&)>> closers[] = {
-      {"OK", [](TAboutBox& box) { ClickThroughWindowSystem(box.OKButton); }},
-      {"Enter", [](TAboutBox& box) { KeyThroughWindowSystem(&box, Qt::Key_Return); }},
-      {"close box", [](TAboutBox& box) { box.close(); }},
+  const std::pair<const char*, std::function<void(AboutBox&)>> closers[] = {
+      {"OK", [](AboutBox& box) { ClickThroughWindowSystem(box.okButton); }},
+      {"Enter", [](AboutBox& box) { KeyThroughWindowSystem(&box, Qt::Key_Return); }},
+      {"close box", [](AboutBox& box) { box.close(); }},
   };
   for (const auto& [name, close] : closers) {
     int escapeLeftItOpen = -1;
-    ASSERT_TRUE(WhileModal([&] { form->Aproposdulogiciel1->trigger(); }, [&](QWidget*) {
+    ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
       KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Escape);
       QCoreApplication::processEvents();
       escapeLeftItOpen = aboutBox->isVisible();
@@ -204,6 +200,21 @@ TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
     EXPECT_EQ(escapeLeftItOpen, 1) << name;
     EXPECT_FALSE(aboutBox->isVisible()) << name;
   }
+}
+
+// Closing the about box hands the activation back to the window that had
+// it, so the keyboard reaches it again without a window manager.
+TEST_F(AboutHelpTest, AboutBoxHandsActivationBack) {
+  ShowMainWindow();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
+    aboutBox->activateWindow();
+    QTest::qWaitForWindowActive(aboutBox.get());
+    ClickThroughWindowSystem(aboutBox->okButton);
+  }));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::activeWindow(), form.get());
 }
 
 TEST_F(AboutHelpTest, HelpWindowDesign) {
@@ -225,24 +236,45 @@ TEST_F(AboutHelpTest, HelpWindowDesign) {
   helpWindow->show();
   helpWindow->resize(400, 500);
   QCoreApplication::processEvents();
-  EXPECT_EQ(helpWindow->RichEdit1->geometry(), helpWindow->rect());
-  EXPECT_EQ(helpWindow->RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(helpWindow->helpText->geometry(), helpWindow->rect());
+  EXPECT_EQ(helpWindow->helpText->lineWrapMode(), QTextEdit::WidgetWidth);
   helpWindow->hide();
 }
 
-TEST_F(AboutHelpTest, HelpTextIsTheTwentyFourParagraphsExactly) {
-  const QTextDocument* document = helpWindow->RichEdit1->document();
-  ASSERT_EQ(document->blockCount(), 24);
+TEST_F(AboutHelpTest, HelpTextIsTheDesignedParagraphsExactly) {
+  const QTextDocument* document = helpWindow->helpText->document();
+  ASSERT_EQ(document->blockCount(), int(std::size(kExpectedHelp)));
   int line = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++line)
     EXPECT_EQ(block.text(), QString::fromUtf8(kExpectedHelp[line])) << "paragraph " << line + 1;
 }
 
+// At the designed width every visual line of a paragraph ends between two
+// words: no word the text keeps whole is cut, whatever the face's metrics.
+TEST_F(AboutHelpTest, HelpTextWrapsBetweenWords) {
+  helpWindow->show();
+  QCoreApplication::processEvents();
+  const QTextDocument* document = helpWindow->helpText->document();
+  int wrapped = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      EXPECT_EQ(text.at(end - 1), QChar(' '))
+          << "a line ends inside \"" << text.mid(end - 8, 16).toStdString() << "\"";
+      ++wrapped;
+    }
+  }
+  EXPECT_GT(wrapped, 5);  // the long paragraphs do wrap at this width
+  helpWindow->hide();
+}
+
 // The text can be neither typed into, selected nor scrolled from the
 // keyboard.
 TEST_F(AboutHelpTest, HelpTextIgnoresTheKeyboard) {
-  form->Aide1->trigger();
-  QTextEdit* text = helpWindow->RichEdit1;
+  form->helpAction->trigger();
+  QTextEdit* text = helpWindow->helpText;
   EXPECT_FALSE(text->isEnabled());
   const QString before = text->document()->toRawText();
   const int scrolled = text->verticalScrollBar()->value();
@@ -266,35 +298,35 @@ TEST_F(AboutHelpTest, F1TwiceLeavesOneHelpWindowInFront) {
   }
   int shown = 0;
   for (QWidget* window : QApplication::topLevelWidgets())
-    shown += window->isVisible() && dynamic_cast<TForm3*>(window) != nullptr;
+    shown += window->isVisible() && dynamic_cast<HelpWindow*>(window) != nullptr;
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // Closing only hides it: the next "Aide" shows the same window and text.
-  const QString text = helpWindow->RichEdit1->document()->toRawText();
+  const QString text = helpWindow->helpText->document()->toRawText();
   helpWindow->close();
   EXPECT_FALSE(helpWindow->isVisible());
-  form->Aide1->trigger();
+  form->helpAction->trigger();
   EXPECT_TRUE(helpWindow->isVisible());
-  EXPECT_EQ(helpWindow->RichEdit1->document()->toRawText(), text);
+  EXPECT_EQ(helpWindow->helpText->document()->toRawText(), text);
 }
 
 TEST_F(AboutHelpTest, OpeningTheAboutBoxLeavesTheHelpWindowAsItWas) {
-  form->Aide1->trigger();
+  form->helpAction->trigger();
   helpWindow->resize(300, 420);
   QCoreApplication::processEvents();
   const QRect geometry = helpWindow->geometry();
-  const QString text = helpWindow->RichEdit1->document()->toRawText();
+  const QString text = helpWindow->helpText->document()->toRawText();
 
   bool helpShownMeanwhile = false;
-  ASSERT_TRUE(WhileModal([&] { form->Aproposdulogiciel1->trigger(); }, [&](QWidget*) {
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
     helpShownMeanwhile = helpWindow->isVisible();
-    aboutBox->OKButton->click();
+    aboutBox->okButton->click();
   }));
   EXPECT_TRUE(helpShownMeanwhile);
   EXPECT_TRUE(helpWindow->isVisible());
   EXPECT_EQ(helpWindow->geometry(), geometry);
-  EXPECT_EQ(helpWindow->RichEdit1->document()->toRawText(), text);
+  EXPECT_EQ(helpWindow->helpText->document()->toRawText(), text);
 }
 
 // The main window shows the application icon, at 32 x 32 and larger.

@@ -11,19 +11,19 @@ using namespace platform;
 
 TEST_F(FormTest, ControlsAreNamedAndDescribedForScreenReaders) {
   QWidget page;
-  auto* group = new TGroupBox(&page, "G", {0, 0, 400, 100}, "Loi de Mariotte",
+  auto* group = new GroupBox(&page, "G", {0, 0, 400, 100}, "Loi de Mariotte",
                               "Mettre un 0 dans la case");
-  auto* panel = new TPanel(group, "P", {0, 0, 300, 80});
-  auto* hinted = new TEdit(panel, "E1", {0, 0, 40, 21}, "1", "Volume en litres");
-  auto* bare = new TEdit(panel, "E2", {50, 0, 40, 21}, "2");
+  auto* panel = new Panel(group, "P", {0, 0, 300, 80});
+  auto* hinted = new EntryBox(panel, "E1", {0, 0, 40, 21}, "1", "Volume en litres");
+  auto* bare = new EntryBox(panel, "E2", {50, 0, 40, 21}, "2");
   SetAccessibleName(bare, "Température en Kelvin");
-  auto* later = new TEdit(panel, "E3", {100, 0, 40, 21}, "3");
+  auto* later = new EntryBox(panel, "E3", {100, 0, 40, 21}, "3");
   SetHint(later, "Masse en kg");
-  auto* result = new TLabel(panel, "L", {0, 30, 40, 13}, "= 17,4 %", "Concentration en %");
-  auto* calculer = new TButton(panel, "B1", {0, 50, 75, 25}, "Calculer");
-  auto* hintedButton = new TButton(group, "B2", {100, 50, 75, 25}, "Calculer", "Mettre un 0 ici");
-  auto* loose = new TButton(&page, "B3", {0, 200, 75, 25}, "Calculer");
-  auto* list = new TComboBox(panel, "C", {150, 0, 80, 21}, {"a", "b"}, "Choisissez le type");
+  auto* result = new Label(panel, "L", {0, 30, 40, 13}, "= 17,4 %", "Concentration en %");
+  auto* calculer = new Button(panel, "B1", {0, 50, 75, 25}, "Calculer");
+  auto* hintedButton = new Button(group, "B2", {100, 50, 75, 25}, "Calculer", "Mettre un 0 ici");
+  auto* loose = new Button(&page, "B3", {0, 200, 75, 25}, "Calculer");
+  auto* list = new DropDownList(panel, "C", {150, 0, 80, 21}, {"a", "b"}, "Choisissez le type");
 
   struct Case {
     QWidget* control;

@@ -162,7 +162,7 @@ class FluxGroup : public FormTest, public ::testing::WithParamInterface<FluxCase
 
 TEST_P(FluxGroup, Button6Click) {
   const FluxCase& c = GetParam();
-  TEdit* edits[] = {form->Edit15, form->Edit16, form->Edit17, form->Edit18};
+  EntryBox* edits[] = {form->Edit15, form->Edit16, form->Edit17, form->Edit18};
   for (int i = 0; i < 4; ++i) edits[i]->SetText(c.typed[i]);
   form->Resultat = Extended(kBefore);
 
@@ -187,7 +187,7 @@ TEST_F(FormTest, FluxFollowsThePointSeparator) {
 }
 
 TEST_F(FormTest, BlevePageLayout) {
-  EXPECT_EQ(form->GroupBox5->parentWidget(), form->TabSheet4);
+  EXPECT_EQ(form->GroupBox5->parentWidget(), form->bleveSheet);
   EXPECT_EQ(form->GroupBox5->geometry(), QRect(24, 8, 473, 193));
   EXPECT_EQ(form->GroupBox5->title(), "Calculs de boule de feu");
   EXPECT_EQ(form->GroupBox6->geometry(), QRect(24, 216, 473, 73));
@@ -220,7 +220,7 @@ TEST_F(FormTest, BlevePageLayout) {
 TEST_F(FormTest, FireballLabelsSizeToTheirCaption) {
   form->Edit13->SetText("1E12");
   form->Button5->click();
-  for (TLabel* label : {form->Label25, form->Label30, form->Label35, form->Label37})
+  for (Label* label : {form->Label25, form->Label30, form->Label35, form->Label37})
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
 }
 

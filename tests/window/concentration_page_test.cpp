@@ -16,7 +16,7 @@ const char* const kWarningText =
 
 // The warning exactly as the page asks for it: caption, text, one OK
 // button and no icon.
-ShownBox OxygenWarning() { return {kWarningText, "Attention !", platform::MB_OK}; }
+ShownBox OxygenWarning() { return {kWarningText, "Attention !", platform::MessageIcon::None}; }
 
 struct ConcentrationCase {
   const char* name;
@@ -99,9 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConcentrationPage, ::testing::ValuesIn(kCases),
 TEST_F(FormTest, OxygenWarningComesBeforeTheBoxIsRewritten) {
   form->Edit6->SetText("0");
   std::string oxygenWhileWarned;
-  platform::Application->SetMessageBoxHook([&](const std::string&, const std::string&, unsigned) {
+  platform::application->SetMessageBoxHook([&](const std::string&, const std::string&, platform::MessageIcon) {
     oxygenWhileWarned = form->Edit6->Text();
-    return int(platform::IDOK);
   });
   form->Button2->click();
   EXPECT_EQ(oxygenWhileWarned, "0");
@@ -136,7 +135,7 @@ TEST_F(FormTest, ConcentrationLabelsSizeToTheirCaption) {
 }
 
 TEST_F(FormTest, ConcentrationPageLayout) {
-  EXPECT_EQ(form->GroupBox2->parentWidget(), form->TabSheet2);
+  EXPECT_EQ(form->GroupBox2->parentWidget(), form->concentrationSheet);
   EXPECT_EQ(form->GroupBox2->geometry(), QRect(32, 16, 465, 249));
   EXPECT_EQ(form->GroupBox2->title(), "Concentration Stoéchiométrique");
   EXPECT_EQ(form->Edit5->geometry(), QRect(48, 20, 49, 21));

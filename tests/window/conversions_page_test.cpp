@@ -8,33 +8,33 @@ namespace korva::testing {
 namespace {
 
 const ExitCase kConversionExits[] = {
-    {"InitialKelvin", &TForm1::Edit36, "273", &TForm1::Edit37, "0,00", {}},
-    {"InitialCelsius", &TForm1::Edit37, "0", &TForm1::Edit36, "273,00", {}},
-    {"RoomTemperature", &TForm1::Edit37, "25", &TForm1::Edit36, "298,00", {}},
-    {"MinusForty", &TForm1::Edit37, "-40", &TForm1::Edit36, "233,00", {}},
-    {"CelsiusDecimals", &TForm1::Edit37, "25,55", &TForm1::Edit36, "298,60", {}},
-    {"AbsoluteZero", &TForm1::Edit37, "-273", &TForm1::Edit36, "0,00", {}},
-    {"KelvinDecimals", &TForm1::Edit36, "273,15", &TForm1::Edit37, "0,15", {}},
-    {"FiveIntegerDigits", &TForm1::Edit37, "9727", &TForm1::Edit36, "1E4", {}},
-    {"FourIntegerDigits", &TForm1::Edit37, "9726", &TForm1::Edit36, "9999,00", {}},
-    {"EmptyKelvin", &TForm1::Edit36, "", &TForm1::Edit37, "avant", {},
+    {"InitialKelvin", "Edit36", "273", "Edit37", "0,00", {}},
+    {"InitialCelsius", "Edit37", "0", "Edit36", "273,00", {}},
+    {"RoomTemperature", "Edit37", "25", "Edit36", "298,00", {}},
+    {"MinusForty", "Edit37", "-40", "Edit36", "233,00", {}},
+    {"CelsiusDecimals", "Edit37", "25,55", "Edit36", "298,60", {}},
+    {"AbsoluteZero", "Edit37", "-273", "Edit36", "0,00", {}},
+    {"KelvinDecimals", "Edit36", "273,15", "Edit37", "0,15", {}},
+    {"FiveIntegerDigits", "Edit37", "9727", "Edit36", "1E4", {}},
+    {"FourIntegerDigits", "Edit37", "9726", "Edit36", "9999,00", {}},
+    {"EmptyKelvin", "Edit36", "", "Edit37", "avant", {},
      "'' n'est pas une valeur flottante correcte."},
-    {"InitialCalorie", &TForm1::Edit38, "1", &TForm1::Edit39, "4,19", {}},
-    {"RoundedJoules", &TForm1::Edit39, "4,19", &TForm1::Edit38, "1,00", {}},
-    {"OneJoule", &TForm1::Edit39, "1", &TForm1::Edit38, "0,24", {}},
-    {"ManyCalories", &TForm1::Edit38, "3000", &TForm1::Edit39, "1,256E4", {}},
-    {"CaloriesBeyondExtended", &TForm1::Edit38, "1E4930", &TForm1::Edit39, "avant", {},
+    {"InitialCalorie", "Edit38", "1", "Edit39", "4,19", {}},
+    {"RoundedJoules", "Edit39", "4,19", "Edit38", "1,00", {}},
+    {"OneJoule", "Edit39", "1", "Edit38", "0,24", {}},
+    {"ManyCalories", "Edit38", "3000", "Edit39", "1,256E4", {}},
+    {"CaloriesBeyondExtended", "Edit38", "1E4930", "Edit39", "avant", {},
      "Débordement flottant."},
-    {"PointNotTheSeparator", &TForm1::Edit39, "4.185", &TForm1::Edit38, "avant", {},
+    {"PointNotTheSeparator", "Edit39", "4.185", "Edit38", "avant", {},
      "'4.185' n'est pas une valeur flottante correcte."},
-    {"PpmToPercent", &TForm1::Edit44, "10000", &TForm1::Edit45, "1", {}},
-    {"OnePpm", &TForm1::Edit44, "1", &TForm1::Edit45, "0,0001", {}},
-    {"HalfPpm", &TForm1::Edit44, "0,5", &TForm1::Edit45, "5E-5", {}},
-    {"ManyPpm", &TForm1::Edit44, "123456789", &TForm1::Edit45, "12345,6789", {}},
-    {"PercentToPpm", &TForm1::Edit45, "1", &TForm1::Edit44, "10000", {}},
-    {"PercentDecimals", &TForm1::Edit45, "1,23", &TForm1::Edit44, "12300", {}},
-    {"HugePercent", &TForm1::Edit45, "1E12", &TForm1::Edit44, "1E16", {}},
-    {"BeyondSingleIsFine", &TForm1::Edit45, "1E40", &TForm1::Edit44, "1E44", {}},
+    {"PpmToPercent", "Edit44", "10000", "Edit45", "1", {}},
+    {"OnePpm", "Edit44", "1", "Edit45", "0,0001", {}},
+    {"HalfPpm", "Edit44", "0,5", "Edit45", "5E-5", {}},
+    {"ManyPpm", "Edit44", "123456789", "Edit45", "12345,6789", {}},
+    {"PercentToPpm", "Edit45", "1", "Edit44", "10000", {}},
+    {"PercentDecimals", "Edit45", "1,23", "Edit44", "12300", {}},
+    {"HugePercent", "Edit45", "1E12", "Edit44", "1E16", {}},
+    {"BeyondSingleIsFine", "Edit45", "1E40", "Edit44", "1E44", {}},
 };
 
 // Nothing is stored: Resultat stays as it was (the table's nullopt).
@@ -100,7 +100,7 @@ class ConversionConcentration : public FormTest,
 
 TEST_P(ConversionConcentration, Button12Click) {
   const ConcentrationCase& c = GetParam();
-  TEdit* entries[] = {form->Edit40, form->Edit41, form->Edit42, form->Edit43};
+  EntryBox* entries[] = {form->Edit40, form->Edit41, form->Edit42, form->Edit43};
   for (int i = 0; i < 4; ++i) entries[i]->SetText(c.typed[i]);
   form->Resultat = Extended(kResultatBefore);
 

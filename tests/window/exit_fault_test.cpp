@@ -18,7 +18,7 @@ class RealReportBox : public ShownFormTest {
  protected:
   void SetUp() override {
     ShownFormTest::SetUp();
-    platform::Application->SetMessageBoxHook(nullptr);
+    platform::application->SetMessageBoxHook(nullptr);
     closer.setInterval(5);
     QObject::connect(&closer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -42,24 +42,24 @@ class RealReportBox : public ShownFormTest {
 };
 
 struct ExitPair {
-  TEdit* TForm1::*box;
-  TEdit* TForm1::*partner;
+  const char* box;      // designed names
+  const char* partner;
   const char* readable;  // a text the handler converts
 };
 
 const ExitPair kEveryExit[] = {
-    {&TForm1::Edit19, &TForm1::Edit20, "1E-7"}, {&TForm1::Edit20, &TForm1::Edit19, "1E-7"},
-    {&TForm1::Edit21, &TForm1::Edit22, "7"},    {&TForm1::Edit22, &TForm1::Edit21, "1E-7"},
-    {&TForm1::Edit36, &TForm1::Edit37, "273"},  {&TForm1::Edit37, &TForm1::Edit36, "0"},
-    {&TForm1::Edit38, &TForm1::Edit39, "1"},    {&TForm1::Edit39, &TForm1::Edit38, "4,185"},
-    {&TForm1::Edit44, &TForm1::Edit45, "1"},    {&TForm1::Edit45, &TForm1::Edit44, "1"},
+    {"Edit19", "Edit20", "1E-7"}, {"Edit20", "Edit19", "1E-7"},
+    {"Edit21", "Edit22", "7"},    {"Edit22", "Edit21", "1E-7"},
+    {"Edit36", "Edit37", "273"},  {"Edit37", "Edit36", "0"},
+    {"Edit38", "Edit39", "1"},    {"Edit39", "Edit38", "4,185"},
+    {"Edit44", "Edit45", "1"},    {"Edit45", "Edit44", "1"},
 };
 
 // Tab goes to the same control whether the exit faults or not.
 TEST_F(RealReportBox, EveryExitFaultShowsOnceAndTheFocusGoesOn) {
   for (const ExitPair& c : kEveryExit) {
-    TEdit* box = form.get()->*c.box;
-    TEdit* partner = form.get()->*c.partner;
+    EntryBox* box = Find<EntryBox>(c.box);
+    EntryBox* partner = Find<EntryBox>(c.partner);
     SCOPED_TRACE(box->objectName().toStdString());
     Enter(box);
     box->SetText(c.readable);
@@ -84,74 +84,74 @@ TEST_F(RealReportBox, EveryExitFaultShowsOnceAndTheFocusGoesOn) {
 // Both boxes of a pair unreadable: each move between them reports once,
 // for the box that was left, and nothing moves the focus back.
 TEST_F(RealReportBox, TwoFaultyPartnersMakeNoLoop) {
-  Enter(form->Edit36);
-  form->Edit36->SetText("a");
-  form->Edit37->SetText("b");
+  Enter(Find<EntryBox>("Edit36"));
+  Find<EntryBox>("Edit36")->SetText("a");
+  Find<EntryBox>("Edit37")->SetText("b");
 
-  QTest::keyClick(form->Edit36, Qt::Key_Tab);
+  QTest::keyClick(Find<EntryBox>("Edit36"), Qt::Key_Tab);
   Settle();
-  EXPECT_TRUE(form->Edit37->hasFocus());
-  QTest::keyClick(form->Edit37, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(Find<EntryBox>("Edit37")->hasFocus());
+  QTest::keyClick(Find<EntryBox>("Edit37"), Qt::Key_Backtab, Qt::ShiftModifier);
   Settle();
-  EXPECT_TRUE(form->Edit36->hasFocus());
+  EXPECT_TRUE(Find<EntryBox>("Edit36")->hasFocus());
 
   EXPECT_EQ(shown, (std::vector<std::string>{"'a' n'est pas une valeur flottante correcte.",
                                             "'b' n'est pas une valeur flottante correcte."}));
-  EXPECT_EQ(form->Edit36->Text(), "a");
-  EXPECT_EQ(form->Edit37->Text(), "b");
+  EXPECT_EQ(Find<EntryBox>("Edit36")->Text(), "a");
+  EXPECT_EQ(Find<EntryBox>("Edit37")->Text(), "b");
 }
 
 // A button pressed while leaving a faulty box gets the focus; the press
 // ends with the report (the user releases the mouse while it shows), so
 // the button is not clicked and not left held down. The next click works.
 TEST_F(RealReportBox, ButtonPressedOffAFaultyBoxIsNotClicked) {
-  Enter(form->Edit22);
-  form->Edit22->SetText("abc");
-  whileShown = [this] { QTest::mouseRelease(form->Button7, Qt::LeftButton); };
-  QTest::mousePress(form->Button7, Qt::LeftButton);
+  Enter(Find<EntryBox>("Edit22"));
+  Find<EntryBox>("Edit22")->SetText("abc");
+  whileShown = [this] { QTest::mouseRelease(Find<Button>("Button7"), Qt::LeftButton); };
+  QTest::mousePress(Find<Button>("Button7"), Qt::LeftButton);
   Settle();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(form->Button7->hasFocus());
-  EXPECT_FALSE(form->Button7->isDown());
-  EXPECT_EQ(form->Edit23->Text(), "0");
+  EXPECT_TRUE(Find<Button>("Button7")->hasFocus());
+  EXPECT_FALSE(Find<Button>("Button7")->isDown());
+  EXPECT_EQ(Find<EntryBox>("Edit23")->Text(), "0");
 
   whileShown = nullptr;
-  QTest::mouseClick(form->Button7, Qt::LeftButton);
-  EXPECT_EQ(form->Edit23->Text(), "1,69014E-1");
+  QTest::mouseClick(Find<Button>("Button7"), Qt::LeftButton);
+  EXPECT_EQ(Find<EntryBox>("Edit23")->Text(), "1,69014E-1");
   EXPECT_EQ(shown.size(), 1u);
 }
 
 // The same for a page tab: the page stays, the tab bar has the focus.
 TEST_F(RealReportBox, TabPressedOffAFaultyBoxKeepsThePage) {
-  Enter(form->Edit37);
-  form->Edit37->SetText("abc");
-  QTabBar* tabs = form->PageControl1->tabBar();
+  Enter(Find<EntryBox>("Edit37"));
+  Find<EntryBox>("Edit37")->SetText("abc");
+  QTabBar* tabs = form->pageControl->tabBar();
   const QPoint gaz = tabs->tabRect(0).center();
   whileShown = [&] { QTest::mouseRelease(tabs, Qt::LeftButton, {}, gaz); };
   QTest::mousePress(tabs, Qt::LeftButton, {}, gaz);
   Settle();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet7);
+  EXPECT_EQ(form->pageControl->currentWidget(), form->conversionsSheet);
   EXPECT_TRUE(tabs->hasFocus());
 
   whileShown = nullptr;
   QTest::mouseClick(tabs, Qt::LeftButton, {}, gaz);
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+  EXPECT_EQ(form->pageControl->currentWidget(), form->gasLawSheet);
 }
 
 // After a reported fault the user mends the text and leaves again.
 TEST_F(RealReportBox, WindowWorksOnAfterAFault) {
-  Enter(form->Edit44);
-  form->Edit44->SetText("1O000");
-  QTest::keyClick(form->Edit44, Qt::Key_Tab);
+  Enter(Find<EntryBox>("Edit44"));
+  Find<EntryBox>("Edit44")->SetText("1O000");
+  QTest::keyClick(Find<EntryBox>("Edit44"), Qt::Key_Tab);
   Settle();
   ASSERT_EQ(shown.size(), 1u);
 
-  QTest::mouseClick(form->Edit44, Qt::LeftButton);
-  form->Edit44->SetText("10000");
-  QTest::mouseClick(form->Edit45, Qt::LeftButton);
+  QTest::mouseClick(Find<EntryBox>("Edit44"), Qt::LeftButton);
+  Find<EntryBox>("Edit44")->SetText("10000");
+  QTest::mouseClick(Find<EntryBox>("Edit45"), Qt::LeftButton);
   Settle();
-  EXPECT_EQ(form->Edit45->Text(), "1");
+  EXPECT_EQ(Find<EntryBox>("Edit45")->Text(), "1");
   EXPECT_EQ(shown.size(), 1u);
 }
 

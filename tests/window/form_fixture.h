@@ -11,9 +11,9 @@
 
 #include <QApplication>
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
+#include "app/main_window.h"
+#include "app/about_box.h"
+#include "app/help_window.h"
 #include "numbers/decimal_separator.h"
 #include "platform/application.h"
 
@@ -22,42 +22,41 @@ namespace korva::testing {
 struct ShownBox {
   std::string text;
   std::string caption;
-  unsigned flags;
+  platform::MessageIcon icon;
   bool operator==(const ShownBox&) const = default;
 };
 
 inline void PrintTo(const ShownBox& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << box.flags << "}";
+  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << (box.icon == platform::MessageIcon::Stop ? "stop icon" : "no icon") << "}";
 }
 
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Application->SetMessageBoxHook(
-        [this](const std::string& text, const std::string& caption, unsigned flags) {
-          boxes.push_back({text, caption, flags});
-          return int(platform::IDOK);
+    platform::application->SetMessageBoxHook(
+        [this](const std::string& text, const std::string& caption, platform::MessageIcon icon) {
+          boxes.push_back({text, caption, icon});
         });
-    platform::Application->SetModalHook([this](QDialog& window) {
+    platform::application->SetModalHook([this](QDialog& window) {
       modals.push_back(&window);
       return int(QDialog::Accepted);
     });
-    form = std::make_unique<TForm1>();
-    aboutBox = std::make_unique<TAboutBox>();
-    helpWindow = std::make_unique<TForm3>();
+    form = std::make_unique<MainWindow>();
+    aboutBox = std::make_unique<AboutBox>();
+    helpWindow = std::make_unique<HelpWindow>();
   }
   void TearDown() override {
     helpWindow.reset();
     aboutBox.reset();
     form.reset();
-    platform::Application->SetModalHook(nullptr);
-    platform::Application->SetMessageBoxHook(nullptr);
+    platform::application->SetModalHook(nullptr);
+    platform::application->SetMessageBoxHook(nullptr);
   }
 
   // The error report as the user sees it: message plus ".", captioned
   // "KORVA", stop icon, OK.
   static ShownBox ErrorReport(const std::string& text) {
-    return {text, "KORVA", platform::MB_OK | platform::MB_ICONSTOP};
+    return {text, "KORVA", platform::MessageIcon::Stop};
   }
 
   // The click showed exactly this error report, or no box at all when
@@ -69,9 +68,17 @@ class FormTest : public ::testing::Test {
       EXPECT_TRUE(boxes.empty());
   }
 
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TAboutBox> aboutBox;
-  std::unique_ptr<TForm3> helpWindow;
+  // The control of the main window with this designed name.
+  template <class Control = QWidget>
+  Control* Find(const char* name) const {
+    auto* control = form->findChild<Control*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  std::unique_ptr<MainWindow> form;
+  std::unique_ptr<AboutBox> aboutBox;
+  std::unique_ptr<HelpWindow> helpWindow;
   std::vector<ShownBox> boxes;
   std::vector<QDialog*> modals;  // each window shown modally, in order
   ScopedDecimalSeparator comma{','};

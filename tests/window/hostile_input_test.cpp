@@ -24,30 +24,30 @@ std::string ConversionReport(const std::string& text) {
 // A handler of the window: a button's click or a box's exit, by name.
 struct Trigger {
   std::string name;
-  std::function<void(TForm1&)> fire;
+  std::function<void(MainWindow&)> fire;
 };
 
-QWidget* PageOf(TForm1& form, QWidget* control) {
+QWidget* PageOf(MainWindow& form, QWidget* control) {
   for (QWidget* w = control; w != nullptr; w = w->parentWidget()) {
-    if (form.PageControl1->indexOf(w) >= 0) return w;
+    if (form.pageControl->indexOf(w) >= 0) return w;
   }
   return nullptr;
 }
 
 std::vector<Trigger> TriggersOnPage(QWidget* page) {
   std::vector<Trigger> triggers;
-  for (TButton* button : page->findChildren<TButton*>()) {
+  for (Button* button : page->findChildren<Button*>()) {
     if (!button->OnClick) continue;
     const QString name = button->objectName();
-    triggers.push_back({name.toStdString(), [name](TForm1& form) {
-                          form.findChild<TButton*>(name)->click();
+    triggers.push_back({name.toStdString(), [name](MainWindow& form) {
+                          form.findChild<Button*>(name)->click();
                         }});
   }
-  for (TEdit* edit : page->findChildren<TEdit*>()) {
+  for (EntryBox* edit : page->findChildren<EntryBox*>()) {
     if (!edit->OnExit) continue;
     const QString name = edit->objectName();
-    triggers.push_back({name.toStdString() + "Exit", [name](TForm1& form) {
-                          platform::Application->Dispatch(form.findChild<TEdit*>(name)->OnExit);
+    triggers.push_back({name.toStdString() + "Exit", [name](MainWindow& form) {
+                          platform::application->Dispatch(form.findChild<EntryBox*>(name)->OnExit);
                         }});
   }
   return triggers;
@@ -65,9 +65,9 @@ class HostileInput : public FormTest, public ::testing::WithParamInterface<std::
   // designed text when null); returns the reports shown.
   std::vector<std::string> FireOnFreshWindow(const std::string& box, const Trigger& trigger,
                                              const std::string* text) {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
     boxes.clear();
-    if (text) form->findChild<TEdit*>(QString::fromStdString(box))->SetText(*text);
+    if (text) form->findChild<EntryBox*>(QString::fromStdString(box))->SetText(*text);
     trigger.fire(*form);
     std::vector<std::string> reports;
     for (const ShownBox& b : boxes) reports.push_back(b.text);
@@ -77,7 +77,7 @@ class HostileInput : public FormTest, public ::testing::WithParamInterface<std::
   std::vector<ReadingPair> ReadingPairs() {
     std::vector<ReadingPair> pairs;
     std::vector<std::pair<std::string, Trigger>> candidates;
-    for (TEdit* edit : form->findChildren<TEdit*>()) {
+    for (EntryBox* edit : form->findChildren<EntryBox*>()) {
       for (const Trigger& trigger : TriggersOnPage(PageOf(*form, edit)))
         candidates.push_back({edit->objectName().toStdString(), trigger});
     }
@@ -93,18 +93,18 @@ class HostileInput : public FormTest, public ::testing::WithParamInterface<std::
 TEST_P(HostileInput, GivesTheConversionErrorQuotingTheBox) {
   const std::vector<ReadingPair> pairs = ReadingPairs();
   // Every page with entry boxes has a box that some handler reads.
-  for (int i = 0; i < form->PageControl1->count(); ++i) {
-    QWidget* page = form->PageControl1->widget(i);
-    if (page->findChildren<TEdit*>().isEmpty()) continue;
+  for (int i = 0; i < form->pageControl->count(); ++i) {
+    QWidget* page = form->pageControl->widget(i);
+    if (page->findChildren<EntryBox*>().isEmpty()) continue;
     bool read = false;
     for (const ReadingPair& pair : pairs)
-      read = read || PageOf(*form, form->findChild<TEdit*>(QString::fromStdString(pair.box))) == page;
+      read = read || PageOf(*form, form->findChild<EntryBox*>(QString::fromStdString(pair.box))) == page;
     EXPECT_TRUE(read) << page->objectName().toStdString();
   }
   for (const ReadingPair& pair : pairs) {
     SCOPED_TRACE(pair.box + " read by " + pair.trigger.name);
     const std::vector<std::string> reports = FireOnFreshWindow(pair.box, pair.trigger, &GetParam());
-    TEdit* edit = form->findChild<TEdit*>(QString::fromStdString(pair.box));
+    EntryBox* edit = form->findChild<EntryBox*>(QString::fromStdString(pair.box));
     const std::string shown = edit->Text();
     // The box keeps what it holds (Qt's own limit of 32767 characters and
     // its reading of invalid UTF-8 apply), and the report quotes exactly that.
@@ -114,7 +114,7 @@ TEST_P(HostileInput, GivesTheConversionErrorQuotingTheBox) {
               reports.empty() ? "" : reports[0]) << "the report is valid UTF-8";
 
     // Back to its designed text the box computes as on a fresh window.
-    const std::string designed = TForm1().findChild<TEdit*>(edit->objectName())->Text();
+    const std::string designed = MainWindow().findChild<EntryBox*>(edit->objectName())->Text();
     edit->SetText(designed);
     boxes.clear();
     pair.trigger.fire(*form);

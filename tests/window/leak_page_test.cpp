@@ -51,7 +51,7 @@ const ZeroRuleCase kDensityCases[] = {
 // Resultat is never touched by the density or the CTA relation.
 class ZeroRule : public FormTest, public ::testing::WithParamInterface<ZeroRuleCase> {
  protected:
-  void Check(std::array<TEdit*, 3> entries, TButton* button) {
+  void Check(std::array<EntryBox*, 3> entries, Button* button) {
     const ZeroRuleCase& c = GetParam();
     for (int i = 0; i < 3; ++i) entries[i]->SetText(c.typed[i]);
     form->Resultat = Extended(kResultatBefore);
@@ -170,8 +170,8 @@ TEST_F(FormTest, ReleasedVapourUsesTheLastResultOfAnyPage) {
   EXPECT_EQ(form->Label84->Caption(), "= 2,513");
   EXPECT_EQ(form->Edit34->Text(), "2,513");
 
-  form->Edit1->SetText("0");
-  form->Button1->click();  // the gas page: 2270,26806640625
+  form->gasLawPage()->pressureBox->SetText("0");
+  form->gasLawPage()->solveButton->click();  // the gas page: 2270,26806640625
   form->Button9->click();
   EXPECT_EQ(form->Label84->Caption(), "= 908,107");
   EXPECT_EQ(form->Edit34->Text(), "908,107");
@@ -202,7 +202,7 @@ TEST_F(FormTest, LeakRowsChainByHand) {
 }
 
 TEST_F(FormTest, LeakKindListCanOnlyBePicked) {
-  TComboBox* list = form->ComboBox2;
+  DropDownList* list = form->ComboBox2;
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->itemText(0), "Mono-Phasique");
   EXPECT_EQ(list->itemText(1), "Bi-Phasique");
@@ -224,7 +224,7 @@ TEST_F(FormTest, LeakFormulaIsDrawn) {
   EXPECT_EQ(form->Label64->Caption(), "________");
   EXPECT_EQ(form->Label64->x(), form->Edit30->x());
   EXPECT_GE(form->Label64->geometry().right(), form->Edit31->geometry().right() - 4);
-  for (TLabel* bracket : {form->Label75, form->Label76}) {
+  for (Label* bracket : {form->Label75, form->Label76}) {
     EXPECT_EQ(bracket->font().pixelSize(), 24);
     EXPECT_EQ(bracket->height(), 29);
     EXPECT_EQ(form->Edit33->y() - bracket->y(), 4);

@@ -9,44 +9,44 @@ namespace {
 
 const ExitCase kPhExits[] = {
     // [H+] x [OH-] = 1E-14; Resultat is not touched.
-    {"InitialHGivesOH", &TForm1::Edit19, "1E-7", &TForm1::Edit20, "1,00000E-7", {}},
-    {"InitialOHGivesH", &TForm1::Edit20, "1E-7", &TForm1::Edit19, "1,00000E-7", {}},
-    {"MilliMolar", &TForm1::Edit19, "1E-3", &TForm1::Edit20, "1,00000E-11", {}},
-    {"QuarterMilliMolar", &TForm1::Edit19, "2,5E-4", &TForm1::Edit20, "4,00000E-11", {}},
-    {"OneMolar", &TForm1::Edit19, "1", &TForm1::Edit20, "1,00000E-14", {}},
-    {"SignNotChecked", &TForm1::Edit19, "-1E-7", &TForm1::Edit20, "-1,00000E-7", {}},
-    {"ZeroH", &TForm1::Edit19, "0", &TForm1::Edit20, "avant", {}, "Division flottante par zéro."},
-    {"HStoredAsZero", &TForm1::Edit19, "1E-50", &TForm1::Edit20, "avant", {},
+    {"InitialHGivesOH", "Edit19", "1E-7", "Edit20", "1,00000E-7", {}},
+    {"InitialOHGivesH", "Edit20", "1E-7", "Edit19", "1,00000E-7", {}},
+    {"MilliMolar", "Edit19", "1E-3", "Edit20", "1,00000E-11", {}},
+    {"QuarterMilliMolar", "Edit19", "2,5E-4", "Edit20", "4,00000E-11", {}},
+    {"OneMolar", "Edit19", "1", "Edit20", "1,00000E-14", {}},
+    {"SignNotChecked", "Edit19", "-1E-7", "Edit20", "-1,00000E-7", {}},
+    {"ZeroH", "Edit19", "0", "Edit20", "avant", {}, "Division flottante par zéro."},
+    {"HStoredAsZero", "Edit19", "1E-50", "Edit20", "avant", {},
      "Division flottante par zéro."},
-    {"ZeroOH", &TForm1::Edit20, "0", &TForm1::Edit19, "avant", {}, "Division flottante par zéro."},
-    {"OHNotANumber", &TForm1::Edit20, "1E-7x", &TForm1::Edit19, "avant", {},
+    {"ZeroOH", "Edit20", "0", "Edit19", "avant", {}, "Division flottante par zéro."},
+    {"OHNotANumber", "Edit20", "1E-7x", "Edit19", "avant", {},
      "'1E-7x' n'est pas une valeur flottante correcte."},
     // [H+] = 10^-pH into Resultat.
-    {"Neutral", &TForm1::Edit21, "7", &TForm1::Edit22, "1,00000E-7", 1e-7f},
-    {"PhZero", &TForm1::Edit21, "0", &TForm1::Edit22, "1,00000E+0", 1.0f},
-    {"PhFourAndHalf", &TForm1::Edit21, "4,5", &TForm1::Edit22, "3,16228E-5", 3.1622776e-5f},
-    {"NegativePh", &TForm1::Edit21, "-1", &TForm1::Edit22, "1,00000E+1", 10.0f},
-    {"Ph14", &TForm1::Edit21, "14", &TForm1::Edit22, "1,00000E-14", 1e-14f},
-    {"SubnormalH", &TForm1::Edit21, "40", &TForm1::Edit22, "9,99995E-41", 9.99995e-41f},
-    {"HBelowSingle", &TForm1::Edit21, "46", &TForm1::Edit22, "0,00000E+0", 0.0f},
-    {"LargestH", &TForm1::Edit21, "-38,53", &TForm1::Edit22, "3,38843E+38", 3.3884321e38f},
-    {"HBeyondSingle", &TForm1::Edit21, "-38,54", &TForm1::Edit22, "avant", {},
+    {"Neutral", "Edit21", "7", "Edit22", "1,00000E-7", 1e-7f},
+    {"PhZero", "Edit21", "0", "Edit22", "1,00000E+0", 1.0f},
+    {"PhFourAndHalf", "Edit21", "4,5", "Edit22", "3,16228E-5", 3.1622776e-5f},
+    {"NegativePh", "Edit21", "-1", "Edit22", "1,00000E+1", 10.0f},
+    {"Ph14", "Edit21", "14", "Edit22", "1,00000E-14", 1e-14f},
+    {"SubnormalH", "Edit21", "40", "Edit22", "9,99995E-41", 9.99995e-41f},
+    {"HBelowSingle", "Edit21", "46", "Edit22", "0,00000E+0", 0.0f},
+    {"LargestH", "Edit21", "-38,53", "Edit22", "3,38843E+38", 3.3884321e38f},
+    {"HBeyondSingle", "Edit21", "-38,54", "Edit22", "avant", {},
      "Débordement flottant."},
-    {"HBeyondExtended", &TForm1::Edit21, "-5000", &TForm1::Edit22, "avant", {},
+    {"HBeyondExtended", "Edit21", "-5000", "Edit22", "avant", {},
      "Débordement flottant."},
-    {"EmptyPh", &TForm1::Edit21, "", &TForm1::Edit22, "avant", {},
+    {"EmptyPh", "Edit21", "", "Edit22", "avant", {},
      "'' n'est pas une valeur flottante correcte."},
     // pH = -log [H+] into Resultat.
-    {"NeutralPh", &TForm1::Edit22, "1E-7", &TForm1::Edit21, "7,00", 7.0f},
-    {"PhOfQuarterMilliMolar", &TForm1::Edit22, "2,5E-4", &TForm1::Edit21, "3,60", 3.60206f},
-    {"PhRounds", &TForm1::Edit22, "3,2E-5", &TForm1::Edit21, "4,49", 4.49485f},
-    {"PhZeroHasNoSign", &TForm1::Edit22, "1", &TForm1::Edit21, "0,00", 0.0f},
-    {"PhBelowZero", &TForm1::Edit22, "10", &TForm1::Edit21, "-1,00", -1.0f},
-    {"PhOfSubnormal", &TForm1::Edit22, "1E-45", &TForm1::Edit21, "44,85", 44.85347f},
-    {"LogOfZero", &TForm1::Edit22, "0", &TForm1::Edit21, "avant", {}, "Division flottante par zéro."},
-    {"LogOfStoredZero", &TForm1::Edit22, "1E-46", &TForm1::Edit21, "avant", {},
+    {"NeutralPh", "Edit22", "1E-7", "Edit21", "7,00", 7.0f},
+    {"PhOfQuarterMilliMolar", "Edit22", "2,5E-4", "Edit21", "3,60", 3.60206f},
+    {"PhRounds", "Edit22", "3,2E-5", "Edit21", "4,49", 4.49485f},
+    {"PhZeroHasNoSign", "Edit22", "1", "Edit21", "0,00", 0.0f},
+    {"PhBelowZero", "Edit22", "10", "Edit21", "-1,00", -1.0f},
+    {"PhOfSubnormal", "Edit22", "1E-45", "Edit21", "44,85", 44.85347f},
+    {"LogOfZero", "Edit22", "0", "Edit21", "avant", {}, "Division flottante par zéro."},
+    {"LogOfStoredZero", "Edit22", "1E-46", "Edit21", "avant", {},
      "Division flottante par zéro."},
-    {"LogOfNegative", &TForm1::Edit22, "-1", &TForm1::Edit21, "avant", {},
+    {"LogOfNegative", "Edit22", "-1", "Edit21", "avant", {},
      "Opération flottante incorrecte."},
 };
 
@@ -111,7 +111,7 @@ class PhPanel : public FormTest, public ::testing::WithParamInterface<PanelCase>
 
 TEST_P(PhPanel, Button7Click) {
   const PanelCase& c = GetParam();
-  TEdit* entries[] = {form->Edit23, form->Edit24, form->Edit25};
+  EntryBox* entries[] = {form->Edit23, form->Edit24, form->Edit25};
   for (int i = 0; i < 3; ++i) entries[i]->SetText(c.typed[i]);
   form->Resultat = Extended(kResultatBefore);
 
@@ -135,7 +135,7 @@ TEST_F(FormTest, PhPanelStoresTheComputedValue) {
 }
 
 TEST_F(FormTest, PhFormulaIsDrawnWithBigBracketsAndRaisedExponent) {
-  const std::pair<TLabel*, TEdit*> brackets[] = {
+  const std::pair<Label*, EntryBox*> brackets[] = {
       {form->Label43, form->Edit19}, {form->Label44, form->Edit19},
       {form->Label46, form->Edit20}, {form->Label47, form->Edit20},
       {form->Label51, form->Edit22}, {form->Label52, form->Edit22},

@@ -12,7 +12,7 @@
 namespace korva::testing {
 namespace {
 
-using platform::Application;
+using platform::application;
 
 TEST_F(FormTest, DispatchReportsEveryFaultKindAndNeverThrows) {
   const std::pair<std::function<void()>, const char*> cases[] = {
@@ -23,7 +23,7 @@ TEST_F(FormTest, DispatchReportsEveryFaultKindAndNeverThrows) {
   };
   for (const auto& [handler, report] : cases) {
     boxes.clear();
-    Application->Dispatch(handler);
+    application->Dispatch(handler);
     EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport(report)});
   }
 }
@@ -31,7 +31,7 @@ TEST_F(FormTest, DispatchReportsEveryFaultKindAndNeverThrows) {
 // The real error report box shows the text as plain text: typed markup is
 // never rendered.
 TEST_F(FormTest, ErrorReportBoxIsPlainTextWithStopIcon) {
-  Application->SetMessageBoxHook(nullptr);
+  application->SetMessageBoxHook(nullptr);
   QString title, text;
   Qt::TextFormat format = Qt::RichText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -44,7 +44,7 @@ TEST_F(FormTest, ErrorReportBoxIsPlainTextWithStopIcon) {
     icon = box->icon();
     box->accept();
   });
-  Application->ShowException(ConversionError("<b>x</b>").message());
+  application->ShowException(ConversionError("<b>x</b>").message());
   EXPECT_EQ(title, "KORVA");
   EXPECT_EQ(text, "'<b>x</b>' n'est pas une valeur flottante correcte.");
   EXPECT_EQ(format, Qt::PlainText);
@@ -52,7 +52,7 @@ TEST_F(FormTest, ErrorReportBoxIsPlainTextWithStopIcon) {
 }
 
 TEST_F(FormTest, LabelSizesItselfToItsCaption) {
-  platform::TLabel label(nullptr, "L", {10, 20, 5, 13}, "x");
+  platform::Label label(nullptr, "L", {10, 20, 5, 13}, "x");
   const int narrow = label.width();
   label.SetCaption(" = 17,4 % and a much longer caption");
   EXPECT_GT(label.width(), narrow);
@@ -64,14 +64,14 @@ TEST(DecimalSeparator, ReadFromTheLocaleAndAgainOnLocaleChange) {
   ScopedDecimalSeparator keep(DecimalSeparator());
   const QByteArray saved = qgetenv("LC_ALL");
   qputenv("LC_ALL", "fr_FR.UTF-8");
-  platform::TApplication::ReadDecimalSeparator();
+  platform::Application::ReadDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), ',');
   qputenv("LC_ALL", "en_US.UTF-8");
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
   EXPECT_EQ(DecimalSeparator(), '.');
   qputenv("LC_ALL", "C");
-  platform::TApplication::ReadDecimalSeparator();
+  platform::Application::ReadDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), '.');
   qputenv("LC_ALL", saved);
 }
@@ -82,9 +82,9 @@ class ExitEvent : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    first = new platform::TEdit(&window, "First", {0, 0, 50, 20}, "1");
-    second = new platform::TEdit(&window, "Second", {0, 30, 50, 20}, "2");
-    button = new platform::TButton(&window, "Button", {0, 60, 50, 20}, "Calculer");
+    first = new platform::EntryBox(&window, "First", {0, 0, 50, 20}, "1");
+    second = new platform::EntryBox(&window, "Second", {0, 30, 50, 20}, "2");
+    button = new platform::Button(&window, "Button", {0, 60, 50, 20}, "Calculer");
     first->OnExit = [this] { ++exits; };
     window.show();
     window.activateWindow();
@@ -94,9 +94,9 @@ class ExitEvent : public FormTest {
     ASSERT_TRUE(first->hasFocus());
   }
   QWidget window;
-  platform::TEdit* first;
-  platform::TEdit* second;
-  platform::TButton* button;
+  platform::EntryBox* first;
+  platform::EntryBox* second;
+  platform::Button* button;
   int exits = 0;
 };
 
@@ -146,15 +146,15 @@ namespace {
 // On the main window, clicking a page tab also leaves the box.
 TEST_F(FormTest, ClickOnAPageTabLeavesTheBox) {
   int exits = 0;
-  form->Edit1->OnExit = [&] { ++exits; };
+  form->gasLawPage()->pressureBox->OnExit = [&] { ++exits; };
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit1->setFocus();
+  form->gasLawPage()->pressureBox->setFocus();
   QApplication::processEvents();
-  QTabBar* tabs = form->PageControl1->tabBar();
+  QTabBar* tabs = form->pageControl->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
-  EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet4);
+  EXPECT_EQ(form->pageControl->currentWidget(), form->bleveSheet);
   EXPECT_EQ(exits, 1);
 }
 

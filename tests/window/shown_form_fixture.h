@@ -21,8 +21,8 @@ class ShownFormTest : public FormTest {
 
   // Shows the page of `box` and puts the focus into it; whatever exit that
   // runs is forgotten (its boxes and Resultat are set by the caller after).
-  void Enter(TEdit* box) {
-    form->PageControl1->setCurrentWidget(Page(box));
+  void Enter(EntryBox* box) {
+    form->pageControl->setCurrentWidget(Page(box));
     box->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
@@ -31,7 +31,7 @@ class ShownFormTest : public FormTest {
 
   QWidget* Page(QWidget* control) const {
     while (control->parentWidget() != nullptr &&
-           form->PageControl1->indexOf(control) < 0)
+           form->pageControl->indexOf(control) < 0)
       control = control->parentWidget();
     return control;
   }
@@ -43,9 +43,9 @@ class ShownFormTest : public FormTest {
 // `shown` is then in `partner`, which held "avant" before.
 struct ExitCase {
   const char* name;
-  TEdit* TForm1::*box;
+  const char* box;  // designed names
   const char* typed;
-  TEdit* TForm1::*partner;
+  const char* partner;
   const char* shown;               // the partner's text afterwards
   std::optional<float> resultat;   // Resultat afterwards (nullopt: unchanged)
   const char* report = nullptr;    // the error report, if the exit faults
@@ -62,12 +62,12 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
  protected:
   void RunByTab() {
     const ExitCase& c = GetParam();
-    TEdit* box = form.get()->*c.box;
-    TEdit* partner = form.get()->*c.partner;
+    EntryBox* box = Find<EntryBox>(c.box);
+    EntryBox* partner = Find<EntryBox>(c.partner);
     Enter(box);
     box->SetText(c.typed);
     partner->SetText("avant");
-    form->Resultat = Extended(kResultatBefore);
+    form->sharedValues().lastResult = Extended(kResultatBefore);
 
     QTest::keyClick(box, Qt::Key_Tab);
 
@@ -75,9 +75,9 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
     EXPECT_EQ(box->Text(), c.typed);
     EXPECT_EQ(partner->Text(), c.shown);
     if (c.resultat)
-      EXPECT_FLOAT_EQ(form->Resultat.value(), *c.resultat);
+      EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), *c.resultat);
     else
-      EXPECT_EQ(form->Resultat.value(), kResultatBefore);
+      EXPECT_EQ(form->sharedValues().lastResult.value(), kResultatBefore);
     ExpectOnlyReport(c.report);
   }
 };

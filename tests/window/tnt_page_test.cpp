@@ -99,7 +99,7 @@ class DistanceGroup : public FormTest, public ::testing::WithParamInterface<Dist
 
 TEST_P(DistanceGroup, Button4Click) {
   const DistanceCase& c = GetParam();
-  TEdit* edits[] = {form->Edit10, form->Edit11, form->Edit12};
+  EntryBox* edits[] = {form->Edit10, form->Edit11, form->Edit12};
   for (int i = 0; i < 3; ++i) edits[i]->SetText(c.typed[i]);
   form->Resultat = Extended(kBefore);
 
@@ -169,7 +169,7 @@ TEST_F(FormTest, TntLabel13SizesToItsResult) {
 
 // The fraction: two numerator boxes over a one-pixel bar, 4690 under it.
 TEST_F(FormTest, TntFractionIsDrawnAsWritten) {
-  EXPECT_EQ(form->GroupBox3->parentWidget(), form->TabSheet3);
+  EXPECT_EQ(form->GroupBox3->parentWidget(), form->tntSheet);
   EXPECT_EQ(form->GroupBox3->geometry(), QRect(40, 24, 457, 97));
   EXPECT_EQ(form->GroupBox3->title(), "Calcul de l'équivalence TNT");
   EXPECT_EQ(form->Shape1->geometry(), QRect(192, 64, 121, 1));

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   korva::platform::InstallWindowStyle(app);
-  korva::platform::TApplication application;
+  korva::platform::Application application;
   application.SetTitle("KORVA");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

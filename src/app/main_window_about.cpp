@@ -1,19 +1,19 @@
 // The menu "A propos": the help window and the about box.
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
+#include "app/main_window.h"
+#include "app/about_box.h"
+#include "app/help_window.h"
 
 namespace korva {
 
 // Shows the help window beside the main window, or brings it to the front.
-void TForm1::Aide1Click(TObject*) {
-  if (Form3 != nullptr) Form3->Show();
+void MainWindow::ShowHelp() {
+  if (theHelpWindow != nullptr) theHelpWindow->Show();
 }
 
 // Shows the about box modally; returns when the user has closed it. Its
 // result is not looked at.
-void TForm1::Aproposdulogiciel1Click(TObject*) {
-  if (AboutBox != nullptr) AboutBox->ShowModal();
+void MainWindow::ShowAbout() {
+  if (theAboutBox != nullptr) theAboutBox->ShowModal();
 }
 
 }  // namespace korva

@@ -10,21 +10,21 @@
 
 namespace korva {
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
  public:
-  // Created hidden; becomes the global AboutBox until destroyed.
-  explicit TAboutBox(QWidget* parent = nullptr);
-  ~TAboutBox() override;
+  // Created hidden; becomes the global theAboutBox until destroyed.
+  explicit AboutBox(QWidget* parent = nullptr);
+  ~AboutBox() override;
 
   // Shows the box modally, centred on the screen, and returns its result
   // once it is closed by "OK", Enter or its close box.
   int ShowModal();
 
-  platform::TPanel* Panel1;
-  platform::TLabel* ProductName;
-  QLabel* ProgramIcon;
-  platform::TLabel* Copyright;
-  platform::TButton* OKButton;
+  platform::Panel* framePanel;
+  platform::Label* productName;
+  QLabel* programIcon;
+  platform::Label* copyright;
+  platform::Button* okButton;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -33,6 +33,6 @@ class TAboutBox : public QDialog {
 
 // The application's about box, created at start-up right after the main
 // window; null before that.
-extern TAboutBox* AboutBox;
+extern AboutBox* theAboutBox;
 
 }  // namespace korva

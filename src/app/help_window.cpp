@@ -1,4 +1,4 @@
-#include "app/Unit3.h"
+#include "app/help_window.h"
 
 #include <QStringList>
 #include <QVBoxLayout>
@@ -8,11 +8,12 @@
 
 namespace korva {
 
-TForm3* Form3 = nullptr;
+HelpWindow* theHelpWindow = nullptr;
 
-// The spaces before ":" and "!" and inside the quotation marks are
-// no-break spaces; the trailing spaces are part of the text.
-const char* const kHelpParagraphs[24] = {
+// The help text as designed, line by line. A line ending in a space goes on
+// in the next one; any other line ends its paragraph. The spaces before ":"
+// and "!" and inside the quotation marks are no-break spaces.
+const char* const kHelpLines[24] = {
     "Bienvenue dans le logiciel de calculs KORVA Pratique.",
     "",
     "Les formules appliquées ici viennent de la formation ",
@@ -39,6 +40,19 @@ const char* const kHelpParagraphs[24] = {
     "rester un outil pratique\u00A0!",
 };
 
+QStringList HelpParagraphs() {
+  QStringList paragraphs;
+  QString paragraph;
+  for (const char* line : kHelpLines) {
+    paragraph += QString::fromUtf8(line);
+    if (paragraph.endsWith(QChar(' '))) continue;
+    paragraphs << paragraph;
+    paragraph.clear();
+  }
+  if (!paragraph.isEmpty()) paragraphs << paragraph;
+  return paragraphs;
+}
+
 namespace {
 // The designed outer size, 269 x 351, less the frame it was designed with:
 // 4-pixel borders and a 19-pixel caption.
@@ -46,44 +60,44 @@ constexpr int kClientWidth = 269 - 2 * 4;
 constexpr int kClientHeight = 351 - 2 * 4 - 19;
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form3");
   setWindowTitle(QStringLiteral("Aide"));
   setWindowIcon(HelpIcon());
   setFont(platform::WindowFont());
 
-  RichEdit1 = new QTextEdit(this);
-  RichEdit1->setObjectName("RichEdit1");
-  RichEdit1->setAcceptRichText(false);
-  RichEdit1->setReadOnly(true);
-  RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-  RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QStringList paragraphs;
-  for (const char* paragraph : kHelpParagraphs) paragraphs << QString::fromUtf8(paragraph);
-  RichEdit1->setPlainText(paragraphs.join(QChar('\n')));
-  RichEdit1->setEnabled(false);
+  helpText = new QTextEdit(this);
+  helpText->setObjectName("RichEdit1");
+  helpText->setAcceptRichText(false);
+  helpText->setReadOnly(true);
+  helpText->setLineWrapMode(QTextEdit::WidgetWidth);
+  helpText->setWordWrapMode(QTextOption::WordWrap);
+  helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // One block per paragraph, wrapped at word boundaries to the window's
+  // width.
+  helpText->setPlainText(HelpParagraphs().join(QChar('\n')));
+  helpText->setEnabled(false);
   // Disabled, but as readable as an enabled text.
-  QPalette readable = RichEdit1->palette();
+  QPalette readable = helpText->palette();
   for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
     readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
-  RichEdit1->setPalette(readable);
+  helpText->setPalette(readable);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(RichEdit1);
+  layout->addWidget(helpText);
 
   resize(kClientWidth, kClientHeight);
   move(522, 113);
 
-  if (Form3 == nullptr) Form3 = this;
+  if (theHelpWindow == nullptr) theHelpWindow = this;
 }
 
-TForm3::~TForm3() {
-  if (Form3 == this) Form3 = nullptr;
+HelpWindow::~HelpWindow() {
+  if (theHelpWindow == this) theHelpWindow = nullptr;
 }
 
-void TForm3::Show() {
+void HelpWindow::Show() {
   show();
   raise();
   activateWindow();

@@ -1,7 +1,7 @@
 // Page "Conversions": kelvin and degrees Celsius, calories and joules, ppm
 // and percent, converted as the user leaves a box; and a gas concentration
 // in ppm from mg/m3, solved for the box that holds 0.
-#include "app/Unit1.h"
+#include "app/main_window.h"
 
 namespace korva {
 namespace {
@@ -17,18 +17,18 @@ const Extended kPercentPerPpm = 0.0001L;
 
 }  // namespace
 
-void TForm1::CreateConversionsPage() {
-  GroupBox10 = new TGroupBox(TabSheet7, "GroupBox10", {16, 8, 233, 129}, "Température");
-  Edit36 = new TEdit(GroupBox10, "Edit36", {56, 40, 41, 21}, "273");
-  Label78 = new TLabel(GroupBox10, "Label78", {104, 44, 15, 13}, "k =");
-  Edit37 = new TEdit(GroupBox10, "Edit37", {128, 40, 41, 21}, "0");
-  Label80 = new TLabel(GroupBox10, "Label80", {176, 44, 11, 13}, "°C");
+void MainWindow::CreateConversionsPage() {
+  GroupBox10 = new GroupBox(conversionsSheet, "GroupBox10", {16, 8, 233, 129}, "Température");
+  Edit36 = new EntryBox(GroupBox10, "Edit36", {56, 40, 41, 21}, "273");
+  Label78 = new Label(GroupBox10, "Label78", {104, 44, 15, 13}, "k =");
+  Edit37 = new EntryBox(GroupBox10, "Edit37", {128, 40, 41, 21}, "0");
+  Label80 = new Label(GroupBox10, "Label80", {176, 44, 11, 13}, "°C");
 
-  GroupBox11 = new TGroupBox(TabSheet7, "GroupBox11", {280, 8, 225, 129}, "Energie");
-  Edit38 = new TEdit(GroupBox11, "Edit38", {40, 40, 49, 21}, "1");
-  Label81 = new TLabel(GroupBox11, "Label81", {96, 44, 26, 13}, "cal = ");
-  Edit39 = new TEdit(GroupBox11, "Edit39", {128, 40, 49, 21}, "4,185");
-  Label82 = new TLabel(GroupBox11, "Label82", {184, 44, 5, 13}, "J");
+  GroupBox11 = new GroupBox(conversionsSheet, "GroupBox11", {280, 8, 225, 129}, "Energie");
+  Edit38 = new EntryBox(GroupBox11, "Edit38", {40, 40, 49, 21}, "1");
+  Label81 = new Label(GroupBox11, "Label81", {96, 44, 26, 13}, "cal = ");
+  Edit39 = new EntryBox(GroupBox11, "Edit39", {128, 40, 49, 21}, "4,185");
+  Label82 = new Label(GroupBox11, "Label82", {184, 44, 5, 13}, "J");
   // These four boxes have no hint: a screen reader names them by the
   // quantity they hold, not by their group's caption.
   platform::SetAccessibleName(Edit36, "Température en Kelvin");
@@ -37,66 +37,66 @@ void TForm1::CreateConversionsPage() {
   platform::SetAccessibleName(Edit39, "Energie en Joules");
 
   // ppm = (mg/m3 x molar volume) / molar mass
-  GroupBox12 = new TGroupBox(
-      TabSheet7, "GroupBox12", {16, 152, 241, 137}, "Concentration",
+  GroupBox12 = new GroupBox(
+      conversionsSheet, "GroupBox12", {16, 152, 241, 137}, "Concentration",
       "Mettre un 0 dans la case où vous voulez le résultat avant d'appuyer sur Calculer");
-  Edit40 = new TEdit(GroupBox12, "Edit40", {8, 54, 49, 21}, "1", "ppm");
-  Label83 = new TLabel(GroupBox12, "Label83", {64, 58, 6, 13}, "=");
-  Edit41 = new TEdit(GroupBox12, "Edit41", {80, 40, 49, 21}, "10000", "mg/m3");
-  Edit42 = new TEdit(GroupBox12, "Edit42", {144, 40, 49, 21}, "24",
+  Edit40 = new EntryBox(GroupBox12, "Edit40", {8, 54, 49, 21}, "1", "ppm");
+  Label83 = new Label(GroupBox12, "Label83", {64, 58, 6, 13}, "=");
+  Edit41 = new EntryBox(GroupBox12, "Edit41", {80, 40, 49, 21}, "10000", "mg/m3");
+  Edit42 = new EntryBox(GroupBox12, "Edit42", {144, 40, 49, 21}, "24",
                      "Volume d'une mole à température donnée");
-  Shape4 = new TShape(GroupBox12, "Shape4", {80, 64, 113, 1});
-  Edit43 = new TEdit(GroupBox12, "Edit43", {112, 72, 49, 21}, "71", "Masse molaire en g");
-  Button12 = new TButton(GroupBox12, "Button12", {160, 104, 75, 25}, "Calculer");
+  Shape4 = new RectangleShape(GroupBox12, "Shape4", {80, 64, 113, 1});
+  Edit43 = new EntryBox(GroupBox12, "Edit43", {112, 72, 49, 21}, "71", "Masse molaire en g");
+  Button12 = new Button(GroupBox12, "Button12", {160, 104, 75, 25}, "Calculer");
 
-  GroupBox13 = new TGroupBox(TabSheet7, "GroupBox13", {280, 152, 233, 137}, "ppm en %");
-  Edit44 = new TEdit(GroupBox13, "Edit44", {40, 40, 57, 21}, "10000", "ppm");
-  Label86 = new TLabel(GroupBox13, "Label86", {108, 44, 6, 13}, "=");
-  Edit45 = new TEdit(GroupBox13, "Edit45", {128, 40, 57, 21}, "1", "%");
+  GroupBox13 = new GroupBox(conversionsSheet, "GroupBox13", {280, 152, 233, 137}, "ppm en %");
+  Edit44 = new EntryBox(GroupBox13, "Edit44", {40, 40, 57, 21}, "10000", "ppm");
+  Label86 = new Label(GroupBox13, "Label86", {108, 44, 6, 13}, "=");
+  Edit45 = new EntryBox(GroupBox13, "Edit45", {128, 40, 57, 21}, "1", "%");
 
   platform::SetTabOrder({Edit36, Edit37, Edit38, Edit39, Edit40, Edit41, Edit42, Edit43,
                          Button12, Edit44, Edit45});
-  BindExit(Edit36, &TForm1::Edit36Exit);
-  BindExit(Edit37, &TForm1::Edit37Exit);
-  BindExit(Edit38, &TForm1::Edit38Exit);
-  BindExit(Edit39, &TForm1::Edit39Exit);
-  Bind(Button12, &TForm1::Button12Click);
-  BindExit(Edit44, &TForm1::Edit44Exit);
-  BindExit(Edit45, &TForm1::Edit45Exit);
+  BindExit(Edit36, &MainWindow::Edit36Exit);
+  BindExit(Edit37, &MainWindow::Edit37Exit);
+  BindExit(Edit38, &MainWindow::Edit38Exit);
+  BindExit(Edit39, &MainWindow::Edit39Exit);
+  Bind(Button12, &MainWindow::Button12Click);
+  BindExit(Edit44, &MainWindow::Edit44Exit);
+  BindExit(Edit45, &MainWindow::Edit45Exit);
 }
 
 // The exit conversions compute and write in extended precision and keep
 // nothing: no working value, no Resultat.
 
-void TForm1::Edit36Exit(TObject*) {
+void MainWindow::Edit36Exit(TObject*) {
   Edit37->SetText(FormatFixed(ParseNumber(Edit36->Text()) - kZeroCelsius, 4, 2));
 }
 
-void TForm1::Edit37Exit(TObject*) {
+void MainWindow::Edit37Exit(TObject*) {
   Edit36->SetText(FormatFixed(ParseNumber(Edit37->Text()) + kZeroCelsius, 4, 2));
 }
 
-void TForm1::Edit38Exit(TObject*) {
+void MainWindow::Edit38Exit(TObject*) {
   Edit39->SetText(
       FormatFixed(ParseNumber(Edit38->Text()) * kJoulesPerKilocalorie * kThousandth, 4, 2));
 }
 
-void TForm1::Edit39Exit(TObject*) {
+void MainWindow::Edit39Exit(TObject*) {
   Edit38->SetText(FormatFixed(ParseNumber(Edit39->Text()) * 1000 * kKilocaloriesPerJoule, 4, 2));
 }
 
-void TForm1::Edit44Exit(TObject*) {
+void MainWindow::Edit44Exit(TObject*) {
   Edit45->SetText(FormatShort(ParseNumber(Edit44->Text()) * kPercentPerPpm));
 }
 
-void TForm1::Edit45Exit(TObject*) {
+void MainWindow::Edit45Exit(TObject*) {
   Edit44->SetText(FormatShort(ParseNumber(Edit45->Text()) * kPpmPerPercent));
 }
 
 // Every box is read first, the ppm box last; then each quantity found equal
 // to 0 is computed into Resultat and its box only, never back into its
 // working value: a later formula of the same click still sees 0 there.
-void TForm1::Button12Click(TObject*) {
+void MainWindow::Button12Click(TObject*) {
   ConcMg = ParseNumber(Edit41->Text());
   VolumeMolaire = ParseNumber(Edit42->Text());
   MasseMolaire = ParseNumber(Edit43->Text());

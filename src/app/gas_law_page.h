@@ -1,0 +1,30 @@
+// The page "Gaz": the ideal gas law written out with a box for each of its
+// four quantities and a "Calculer" button that solves for the one holding 0.
+#pragma once
+
+#include <QWidget>
+
+#include "calc/gas_law.h"
+#include "platform/controls.h"
+#include "platform/state_binding.h"
+
+namespace korva {
+
+class GasLawPage {
+ public:
+  GasLawPage(QWidget* sheet, calc::SharedValues& shared);
+
+  calc::GasLawState state;
+
+  platform::GroupBox* group;
+  platform::EntryBox* pressureBox;
+  platform::EntryBox* volumeBox;
+  platform::EntryBox* molesBox;
+  platform::EntryBox* temperatureBox;
+  platform::Button* solveButton;
+
+ private:
+  platform::StateBinding binding_;
+};
+
+}  // namespace korva

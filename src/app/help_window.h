@@ -1,0 +1,35 @@
+// The help window: a fixed French text on how the formulas are used, shown
+// beside the main window without blocking it (menu "Aide", F1).
+#pragma once
+
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace korva {
+
+class HelpWindow : public QWidget {
+ public:
+  // Created hidden; becomes the global theHelpWindow until destroyed.
+  explicit HelpWindow(QWidget* parent = nullptr);
+  ~HelpWindow() override;
+
+  // Shows the window, or brings it to the front when it is already shown.
+  // Closing it only hides it.
+  void Show();
+
+  // The text, one paragraph per block, wrapped at word boundaries; disabled, so that it can be neither
+  // edited, selected nor scrolled from the keyboard.
+  QTextEdit* helpText;
+};
+
+// The application's help window, created at start-up after the about box;
+// null before that.
+extern HelpWindow* theHelpWindow;
+
+// The help text as designed, one line per entry, and as paragraphs: the
+// lines of one paragraph joined, without the breaks of their design width.
+extern const char* const kHelpLines[24];
+QStringList HelpParagraphs();
+
+}  // namespace korva

@@ -1,0 +1,170 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+
+#include "app/images.h"
+
+namespace korva {
+namespace {
+
+// The designed client area of the main window, below the menu bar: the page
+// control fills it exactly.
+constexpr int kClientWidth = 536;
+constexpr int kClientHeight = 329;
+
+QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromUtf8(name));
+  pages->addTab(page, QString::fromUtf8(caption));
+  return page;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent, PageBuilding building) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("Calculs KORVA Rapides"));
+  setWindowIcon(ApplicationIcon());
+
+  CreatePages(building);  // before the menu, whose items show the pages
+  CreateMenu();
+
+  resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+// The controls go first, while the pages their handlers are bound to still
+// exist.
+MainWindow::~MainWindow() { delete pageControl; }
+
+void MainWindow::CreateMenu() {
+  auto addItem = [this](QMenu* menu, const char* name, const char* caption,
+                        QKeySequence shortcut, std::function<void()> handler) {
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromUtf8(name));
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this,
+            [handler] { platform::application->Dispatch(handler); });
+    return item;
+  };
+  auto addMenu = [this](const char* name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromUtf8(name));
+    return menu;
+  };
+
+  fileMenu = addMenu("Fichier1", "&Fichier");
+  quitAction = addItem(fileMenu, "Quitter1", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+                       [] { QApplication::quit(); });
+
+  // One item per page, Alt+1 to Alt+7 in the order of the tabs.
+  struct PageItem {
+    const char* name;
+    const char* caption;
+    QWidget* sheet;
+  };
+  const PageItem pageItems[] = {
+      {"Gaz1", "&Gaz", gasLawSheet},
+      {"ConcentrationLIE1", "&Concentration / LIE", concentrationSheet},
+      {"EquivalenceTNT1", "&Equivalence TNT", tntSheet},
+      {"Bleve1", "&Bleve", bleveSheet},
+      {"pH1", "&pH", phSheet},
+      {"Dbitdefuite1", "&Débit de fuite", leakSheet},
+      {"Conversions1", "C&onversions", conversionsSheet},
+  };
+  pageMenu = addMenu("Feuillet1", "F&euillet");
+  int digit = 1;
+  for (const PageItem& item : pageItems) {
+    QWidget* sheet = item.sheet;
+    addItem(pageMenu, item.name, item.caption, QKeySequence(QKeyCombination(Qt::ALT, Qt::Key(Qt::Key_0 + digit++))),
+            [this, sheet] { pageControl->setCurrentWidget(sheet); });
+  }
+
+  aboutMenu = addMenu("Apropos1", "&A propos");
+  helpAction = addItem(aboutMenu, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+  aboutAction = addItem(aboutMenu, "Aproposdulogiciel1", "A propos du logiciel", QKeySequence(),
+                        [this] { ShowAbout(); });
+}
+
+void MainWindow::CreatePages(PageBuilding building) {
+  pageControl = new QTabWidget(this);
+  pageControl->setObjectName("PageControl1");
+  pageControl->setTabPosition(QTabWidget::South);
+  pageControl->setUsesScrollButtons(false);
+  pageControl->setElideMode(Qt::ElideNone);
+  pageControl->tabBar()->setExpanding(false);
+  // Clicking a tab takes the focus, as it did on the designed page control:
+  // an entry box left that way gets its exit event.
+  pageControl->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  setCentralWidget(pageControl);
+
+  gasLawSheet = AddPage(pageControl, "TabSheet1", "Gaz");
+  concentrationSheet = AddPage(pageControl, "TabSheet2", "Concentration / LIE");
+  tntSheet = AddPage(pageControl, "TabSheet3", "Equivalence TNT");
+  bleveSheet = AddPage(pageControl, "TabSheet4", "BLEVE");
+  phSheet = AddPage(pageControl, "TabSheet5", "pH");
+  leakSheet = AddPage(pageControl, "TabSheet6", "Débit de fuites");
+  conversionsSheet = AddPage(pageControl, "TabSheet7", "Conversions");
+
+  pageControl->setCurrentIndex(0);
+  BuildPage(0);
+  if (building == PageBuilding::AllAtOnce) {
+    for (int index = 1; index < pageControl->count(); ++index) BuildPage(index);
+  } else {
+    connect(pageControl, &QTabWidget::currentChanged, this, &MainWindow::BuildPage);
+  }
+}
+
+void MainWindow::BuildPage(int index) {
+  if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
+  switch (index) {
+    case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
+    case 1: CreateConcentrationPage(); break;
+    case 2: CreateTntPage(); break;
+    case 3: CreateBlevePage(); break;
+    case 4: CreatePhPage(); break;
+    case 5: CreateLeakPage(); break;
+    case 6: CreateConversionsPage(); break;
+  }
+  pageBuilt_[index] = true;
+  // Controls added to a page already on screen must be shown explicitly;
+  // those inside its groups show with their group.
+  QWidget* page = pageControl->widget(index);
+  if (page->isVisible())
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      control->show();
+}
+
+void MainWindow::Bind(Button* button, void (MainWindow::*handler)(TObject*)) {
+  button->OnClick = [this, button, handler] { (this->*handler)(button); };
+}
+
+void MainWindow::BindExit(EntryBox* edit, void (MainWindow::*handler)(TObject*)) {
+  edit->OnExit = [this, edit, handler] { (this->*handler)(edit); };
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program, whatever other window is open.
+  event->accept();
+  QApplication::quit();
+}
+
+// The show event: the window has just been made visible. Being restored
+// from minimised or re-exposed is a spontaneous show event and does not
+// count. The about box is opened once this show has completed, so that it
+// comes up over the window already on screen.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  QMetaObject::invokeMethod(
+      this, [this] { platform::application->Dispatch([this] { ShowAbout(); }); },
+      Qt::QueuedConnection);
+}
+
+}  // namespace korva

@@ -1,0 +1,39 @@
+#include "calc/gas_law.h"
+
+namespace korva::calc {
+namespace {
+
+// The gas constant as the page applies it, in J/mol/K, to the numbers as
+// typed (no unit conversion): 2270 x 1 = 1 x 8.316 x 273 to four digits.
+const Extended kGasConstant = Extended(8316) / 1000;
+
+}  // namespace
+
+// A computed value goes into the last result and its box only, never back
+// into its working value: a later formula of the same click still sees 0
+// there.
+void SolveGasLaw(GasLawState& s, SharedValues& shared) {
+  s.pressure = ParseNumber(s.pressureText);
+  s.volume = ParseNumber(s.volumeText);
+  s.moles = ParseNumber(s.molesText);
+  s.temperature = ParseNumber(s.temperatureText);
+
+  if (s.pressure == 0) {
+    shared.lastResult = kGasConstant * s.moles * s.temperature / s.volume;
+    s.pressureText = FormatShort(shared.lastResult);
+  }
+  if (s.volume == 0) {
+    shared.lastResult = kGasConstant * s.moles * s.temperature / s.pressure;
+    s.volumeText = FormatShort(shared.lastResult);
+  }
+  if (s.moles == 0) {
+    shared.lastResult = (s.pressure * s.volume) / (kGasConstant * s.temperature);
+    s.molesText = FormatShort(shared.lastResult);
+  }
+  if (s.temperature == 0) {
+    shared.lastResult = (s.pressure * s.volume) / (kGasConstant * s.moles);
+    s.temperatureText = FormatShort(shared.lastResult);
+  }
+}
+
+}  // namespace korva::calc

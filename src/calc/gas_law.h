@@ -1,0 +1,28 @@
+// The ideal gas law P x V = n x R x T, solved for whichever of its four
+// quantities holds 0.
+#pragma once
+
+#include <string>
+
+#include "calc/shared_values.h"
+
+namespace korva::calc {
+
+struct GasLawState {
+  // The entry boxes, as typed or as written back.
+  std::string pressureText = "2270";   // Pa
+  std::string volumeText = "1";        // litres
+  std::string molesText = "1";         // mol
+  std::string temperatureText = "273"; // K
+  // The working values, as last read.
+  Single pressure;
+  Single volume;
+  Single moles;
+  Single temperature;
+};
+
+// Reads every box, then computes each quantity that holds 0 from the values
+// as read and writes it into its box and into the shared last result.
+void SolveGasLaw(GasLawState& state, SharedValues& shared);
+
+}  // namespace korva::calc

@@ -1,0 +1,37 @@
+// What every calculation test needs: the shared values, the French decimal
+// comma, and the error report a calculation's fault would show.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/shared_values.h"
+#include "numbers/numbers.h"
+
+namespace korva::calc::testing {
+
+// The last result starts each case at this value so that "unchanged" shows.
+constexpr float kResultBefore = 42.0f;
+
+// Runs `calculation` and returns the text of the error report its fault
+// would show (the message with its full stop), or "" when it ran through.
+template <class Calculation>
+std::string ReportOf(Calculation&& calculation) {
+  try {
+    calculation();
+  } catch (const Fault& fault) {
+    return ErrorReportText(fault.message());
+  }
+  return "";
+}
+
+class CalcTest : public ::testing::Test {
+ protected:
+  CalcTest() { shared.lastResult = Extended(kResultBefore); }
+
+  SharedValues shared;
+  ScopedDecimalSeparator comma{','};
+};
+
+}  // namespace korva::calc::testing
