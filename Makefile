@@ -1,6 +1,7 @@
 # Convenience wrapper around the CMake project.
 #   make run   installs what is missing, builds and starts KORVA
 #   make test  installs what is missing, builds and runs every test
+#   make test-portable  every test again, with the portable extended arithmetic
 #   make test-sanitizers  every test again, built with ASan, UBSan and LSan
 #   make fuzz  each fuzz target for FUZZ_SECONDS (clang, libFuzzer)
 #   make bench every benchmark, with its ratio to a baseline of the same run
@@ -10,6 +11,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 ASAN_BUILD_DIR ?= build-asan
+PORTABLE_BUILD_DIR ?= build-portable
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ARM64_BUILD_DIR ?= build-arm64
@@ -23,7 +25,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 
-.PHONY: all deps configure build run test test-sanitizers fuzz bench test-arm64 clean
+.PHONY: all deps configure build run test test-portable test-sanitizers fuzz bench test-arm64 clean
 
 all: build
 
@@ -41,6 +43,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The same digits without the x87 unit: the software extended format, as on
+# targets whose long double is another format.
+test-portable: deps
+	cmake -S . -B $(PORTABLE_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DKORVA_PORTABLE_EXTENDED=ON -DKORVA_BUILD_BENCHMARKS=OFF
+	cmake --build $(PORTABLE_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(PORTABLE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitizers: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON \
@@ -76,4 +86,4 @@ test-arm64: configure
 	  $(ARM64_BUILD_DIR)/screenshots/korva-main-window.png
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR)

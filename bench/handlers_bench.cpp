@@ -1,67 +1,59 @@
-// Every page handler of a real main window (Qt's offscreen platform), timed
-// from the click (or the box's exit) to the written text, the dispatch
-// point included. Before each click the first box of the button's group is
-// set to 0, outside the timing, so that the click computes and writes. A
+// Every page handler on the calculation layer, timed from the texts of its
+// boxes to the texts it writes back. Before each run the page's state is
+// reset to the designed texts with the box named in the table set to 0, so
+// that each run computes and writes (the copy is part of the time). A
 // summary prints each handler's time in microseconds against 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "platform/application.h"
-#include "platform/style.h"
+#include "calc/calculator.h"
 
 namespace {
 
-using korva::MainWindow;
+using korva::calc::Calculator;
 
-MainWindow* form = nullptr;
+// What each handler's run starts from, beyond the designed texts: the box
+// that holds 0 so that a solving handler computes, or the pick it needs.
+const std::map<std::string, std::function<void(Calculator&)>> kPreparations = {
+    {"SolveGasLaw", [](Calculator& c) { c.gasLaw.pressureText = "0"; }},
+    {"SolveReducedDistance", [](Calculator& c) { c.tnt.radiusText = "0"; }},
+    {"ComputeThermalFlux", [](Calculator& c) { c.thermalFlux.flux1Text = "0"; }},
+    {"SolveMassConcentration", [](Calculator& c) { c.ph.massHydrogenText = "0"; }},
+    {"ComputeLeakFlow", [](Calculator& c) { c.leak.leakKind = korva::calc::kLeakKinds[0].name; }},
+    {"SolveCtaConcentration",
+     [](Calculator& c) {
+       c.leak.concentrationText = "0";
+       c.leak.leakFlowText = "2";
+       c.leak.ctaText = "3";
+     }},
+    {"SolveGasConcentration", [](Calculator& c) { c.conversions.ppmText = "0"; }},
+};
+
 long faults = 0;
 
-// The first box of the button's group that, set to 0, makes the click
-// compute and write without a fault; null when none does (the click then
-// runs on the designed texts). Restores the texts it tried.
-korva::EntryBox* BoxToZero(korva::Button* button) {
-  const auto edits = button->parentWidget()->findChildren<korva::EntryBox*>();
-  std::vector<std::string> designed;
-  for (korva::EntryBox* edit : edits) designed.push_back(edit->Text());
-  auto restore = [&] {
-    for (int i = 0; i < edits.size(); ++i) edits[i]->SetText(designed[i]);
-  };
-  for (korva::EntryBox* edit : edits) {
-    edit->SetText("0");
-    faults = 0;
-    button->click();
-    restore();
-    if (faults == 0) return edit;
-  }
-  return nullptr;
-}
-
-void ClickButton(benchmark::State& state, korva::Button* button) {
-  korva::EntryBox* zeroed = BoxToZero(button);
-  const std::string designed = zeroed ? zeroed->Text() : "";
+void RunHandler(benchmark::State& state, const korva::calc::NamedHandler* handler) {
+  korva::SetDecimalSeparator(',');
+  Calculator prepared;
+  prepared.shared.lastResult = korva::Extended(2);  // for the released-vapour row
+  if (auto found = kPreparations.find(handler->name); found != kPreparations.end())
+    found->second(prepared);
+  const korva::calc::ShowWarning noWarning = [](const std::string&, const std::string&) {};
+  Calculator calculator;
   faults = 0;
   for (auto _ : state) {
-    if (zeroed) {
-      state.PauseTiming();
-      zeroed->SetText("0");
-      state.ResumeTiming();
+    calculator = prepared;
+    try {
+      handler->run(calculator, noWarning);
+    } catch (const korva::Fault&) {
+      ++faults;
     }
-    button->click();
+    benchmark::DoNotOptimize(calculator);
   }
-  if (zeroed) zeroed->SetText(designed);
-  state.counters["faults"] = static_cast<double>(faults);
-}
-
-void LeaveBox(benchmark::State& state, korva::EntryBox* edit) {
-  faults = 0;
-  for (auto _ : state) korva::platform::application->Dispatch(edit->OnExit);
   state.counters["faults"] = static_cast<double>(faults);
 }
 
@@ -77,13 +69,13 @@ class MicrosecondReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintSummary() const {
-    std::printf("\nhandler, click to written text (target well under 1000 us):\n");
+    std::printf("\nhandler, box texts to written texts (target well under 1000 us):\n");
     double worst = 0;
     for (const auto& [name, us] : times_) {
-      std::printf("  %-28s %8.1f us   %.4f of 1 ms\n", name.c_str(), us, us / 1000.0);
+      std::printf("  %-36s %8.2f us   %.4f of 1 ms\n", name.c_str(), us, us / 1000.0);
       worst = std::max(worst, us);
     }
-    std::printf("  slowest                      %8.1f us   %.4f of 1 ms\n", worst, worst / 1000.0);
+    std::printf("  %-36s %8.2f us   %.4f of 1 ms\n", "slowest", worst, worst / 1000.0);
   }
 
  private:
@@ -93,30 +85,8 @@ class MicrosecondReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  korva::platform::InstallWindowStyle(app);
-  korva::platform::Application application;
-  application.SetTitle("KORVA");
-  application.SetExceptionHook([](const std::string&) { ++faults; });
-  application.SetMessageBoxHook(
-      [](const std::string&, const std::string&, korva::platform::MessageIcon) {});
-  korva::SetDecimalSeparator(',');
-  MainWindow window;
-  form = &window;
-  // A flow needs a kind of leak: pick the first of each list.
-  for (korva::DropDownList* combo : window.findChildren<korva::DropDownList*>()) combo->setCurrentIndex(0);
-
-  for (korva::Button* button : window.findChildren<korva::Button*>()) {
-    if (!button->OnClick) continue;
-    benchmark::RegisterBenchmark((button->objectName().toStdString() + "Click").c_str(),
-                                 ClickButton, button);
-  }
-  for (korva::EntryBox* edit : window.findChildren<korva::EntryBox*>()) {
-    if (!edit->OnExit) continue;
-    benchmark::RegisterBenchmark((edit->objectName().toStdString() + "Exit").c_str(), LeaveBox,
-                                 edit);
-  }
+  for (const korva::calc::NamedHandler& handler : korva::calc::AllHandlers())
+    benchmark::RegisterBenchmark(handler.name, RunHandler, &handler);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

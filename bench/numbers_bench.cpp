@@ -1,7 +1,8 @@
 // Side-by-side timings of the number texts against the C library on the same
 // inputs: ParseNumber vs strtold, and each format operation vs the snprintf
-// conversion closest to it. After the run a summary prints ours / libc per
-// pair.
+// conversion closest to it, for the hardware and the portable extended alike.
+// After the run a summary prints each against libc, and portable against
+// hardware.
 //
 // The inputs are singles spread over the magnitudes a calculator page sees
 // (1e-6 .. 1e9, both signs), and as texts half short typed-like numbers
@@ -56,23 +57,61 @@ const std::vector<std::string>& Texts() {
   return texts;
 }
 
-template <typename Format>
+template <typename Value, typename Format>
 void RunOverValues(benchmark::State& state, Format format) {
   korva::ScopedDecimalSeparator point('.');
-  const auto& values = Values();
+  // Converted beforehand: only the operation is timed.
+  const std::vector<Value> values(Values().begin(), Values().end());
   for (auto _ : state) {
-    for (long double x : values) format(x);
+    for (const Value& x : values) format(x);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));
 }
 
-void Ours_ParseNumber(benchmark::State& state) {
+// Each number operation of the library for one implementation of Extended.
+template <class E>
+void ParseNumberOf(benchmark::State& state) {
   korva::ScopedDecimalSeparator point('.');
   const auto& texts = Texts();
   for (auto _ : state) {
-    for (const std::string& text : texts) benchmark::DoNotOptimize(korva::ParseNumber(text));
+    for (const std::string& text : texts) {
+      benchmark::DoNotOptimize(korva::generic::ParseNumber<E>(text));
+    }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+template <class E>
+void FormatShortOf(benchmark::State& state) {
+  RunOverValues<E>(state, [](E x) { benchmark::DoNotOptimize(korva::generic::FormatShort(x)); });
+}
+
+template <class E>
+void FormatFixedOf(benchmark::State& state) {
+  RunOverValues<E>(state,
+                   [](E x) { benchmark::DoNotOptimize(korva::generic::FormatFixed(x, 6, 3)); });
+}
+
+template <class E>
+void FormatExponentOf(benchmark::State& state) {
+  RunOverValues<E>(state,
+                   [](E x) { benchmark::DoNotOptimize(korva::generic::FormatExponent(x, 6, 4)); });
+}
+
+// The gas law as a page computes it, with its checks: four operations.
+template <class E>
+void ArithmeticOf(benchmark::State& state) {
+  const E r = E(8316) / 1000;
+  RunOverValues<E>(state, [&](E x) { benchmark::DoNotOptimize(r * x * 300 / (x + 1)); });
+}
+
+// The cube root of the TNT page: a logarithm and an exponential.
+template <class E>
+void CubeRootOf(benchmark::State& state) {
+  const E third = E(1) / 3;
+  RunOverValues<E>(state, [&](E x) {
+    benchmark::DoNotOptimize(korva::generic::Exp(korva::generic::Ln(x * x) * third));
+  });
 }
 
 void Libc_strtold(benchmark::State& state) {
@@ -85,50 +124,49 @@ void Libc_strtold(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
 }
 
-void Ours_FormatShort(benchmark::State& state) {
-  RunOverValues(state, [](long double x) { benchmark::DoNotOptimize(korva::FormatShort(x)); });
-}
-
 void Libc_snprintf_15Lg(benchmark::State& state) {
-  RunOverValues(state, [](long double x) {
+  RunOverValues<long double>(state, [](long double x) {
     char buffer[64];
     benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.15Lg", x));
     benchmark::DoNotOptimize(buffer);
   });
 }
 
-void Ours_FormatFixed_6_3(benchmark::State& state) {
-  RunOverValues(state, [](long double x) { benchmark::DoNotOptimize(korva::FormatFixed(x, 6, 3)); });
-}
-
 void Libc_snprintf_Lf_3(benchmark::State& state) {
-  RunOverValues(state, [](long double x) {
+  RunOverValues<long double>(state, [](long double x) {
     char buffer[64];
     benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.*Lf", 3, x));
     benchmark::DoNotOptimize(buffer);
   });
 }
 
-void Ours_FormatExponent_6_4(benchmark::State& state) {
-  RunOverValues(state,
-                [](long double x) { benchmark::DoNotOptimize(korva::FormatExponent(x, 6, 4)); });
-}
-
 void Libc_snprintf_Le_5(benchmark::State& state) {
-  RunOverValues(state, [](long double x) {
+  RunOverValues<long double>(state, [](long double x) {
     char buffer[64];
     benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.*Le", 5, x));
     benchmark::DoNotOptimize(buffer);
   });
 }
 
-BENCHMARK(Ours_ParseNumber);
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+BENCHMARK(ParseNumberOf<korva::HardwareExtended>)->Name("Hardware_ParseNumber");
+BENCHMARK(FormatShortOf<korva::HardwareExtended>)->Name("Hardware_FormatShort");
+BENCHMARK(FormatFixedOf<korva::HardwareExtended>)->Name("Hardware_FormatFixed_6_3");
+BENCHMARK(FormatExponentOf<korva::HardwareExtended>)->Name("Hardware_FormatExponent_6_4");
+#endif
+BENCHMARK(ParseNumberOf<korva::PortableExtended>)->Name("Portable_ParseNumber");
+BENCHMARK(FormatShortOf<korva::PortableExtended>)->Name("Portable_FormatShort");
+BENCHMARK(FormatFixedOf<korva::PortableExtended>)->Name("Portable_FormatFixed_6_3");
+BENCHMARK(FormatExponentOf<korva::PortableExtended>)->Name("Portable_FormatExponent_6_4");
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+BENCHMARK(ArithmeticOf<korva::HardwareExtended>)->Name("Hardware_Arithmetic");
+BENCHMARK(CubeRootOf<korva::HardwareExtended>)->Name("Hardware_CubeRoot");
+#endif
+BENCHMARK(ArithmeticOf<korva::PortableExtended>)->Name("Portable_Arithmetic");
+BENCHMARK(CubeRootOf<korva::PortableExtended>)->Name("Portable_CubeRoot");
 BENCHMARK(Libc_strtold);
-BENCHMARK(Ours_FormatShort);
 BENCHMARK(Libc_snprintf_15Lg);
-BENCHMARK(Ours_FormatFixed_6_3);
 BENCHMARK(Libc_snprintf_Lf_3);
-BENCHMARK(Ours_FormatExponent_6_4);
 BENCHMARK(Libc_snprintf_Le_5);
 
 // Prints as usual and keeps each benchmark's time per iteration.
@@ -144,21 +182,35 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    const char* const pairs[][2] = {
-        {"Ours_ParseNumber", "Libc_strtold"},
-        {"Ours_FormatShort", "Libc_snprintf_15Lg"},
-        {"Ours_FormatFixed_6_3", "Libc_snprintf_Lf_3"},
-        {"Ours_FormatExponent_6_4", "Libc_snprintf_Le_5"},
+    const char* const operations[][2] = {
+        {"ParseNumber", "Libc_strtold"},
+        {"FormatShort", "Libc_snprintf_15Lg"},
+        {"FormatFixed_6_3", "Libc_snprintf_Lf_3"},
+        {"FormatExponent_6_4", "Libc_snprintf_Le_5"},
     };
-    std::printf("\nours / libc (target <= 0.50):\n");
-    for (const auto& [ours, libc] : pairs) {
-      const auto o = times_.find(ours);
-      const auto l = times_.find(libc);
-      if (o == times_.end() || l == times_.end()) continue;
-      std::printf("  %-24s / %-20s %5.3f  (%.1f ns vs %.1f ns per value)\n", ours, libc,
-                  o->second / l->second, o->second / kInputCount * 1.0,
-                  l->second / kInputCount * 1.0);
+    std::printf("\nhardware / libc (target <= 0.50):\n");
+    for (const auto& [operation, libc] : operations) {
+      PrintRatio("Hardware_" + std::string(operation), libc);
     }
+    std::printf("\nportable / libc (target <= 1.00):\n");
+    for (const auto& [operation, libc] : operations) {
+      PrintRatio("Portable_" + std::string(operation), libc);
+    }
+    std::printf("\nportable / hardware (the cost of the portable arithmetic):\n");
+    for (const auto& [operation, libc] : operations) {
+      PrintRatio("Portable_" + std::string(operation), "Hardware_" + std::string(operation));
+    }
+    PrintRatio("Portable_Arithmetic", "Hardware_Arithmetic");
+    PrintRatio("Portable_CubeRoot", "Hardware_CubeRoot");
+  }
+
+  void PrintRatio(const std::string& measured, const std::string& baseline) const {
+    const auto m = times_.find(measured);
+    const auto b = times_.find(baseline);
+    if (m == times_.end() || b == times_.end()) return;
+    std::printf("  %-28s / %-28s %5.3f  (%.1f ns vs %.1f ns per value)\n", measured.c_str(),
+                baseline.c_str(), m->second / b->second, m->second / kInputCount,
+                b->second / kInputCount);
   }
 
  private:

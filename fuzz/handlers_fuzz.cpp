@@ -1,18 +1,15 @@
-// Random sequences of typed texts, clicks, radio-button and list picks and box exits
-// on every page of a real main window (Qt's offscreen platform), each
-// handler run through the dispatch point. Properties, for every event:
-//   - nothing escapes the dispatch point, and at most one fault is reported:
-//     one of the fault messages, or the conversion error quoting a text that
-//     is on the window;
+// Random sequences of typed texts, leak-kind and criterion picks and handler
+// runs on every page's calculations, without a window. Properties, for
+// every handler run:
+//   - a fault is a calculation fault: one of the fault messages, or the
+//     conversion error quoting a text the pages held before or after;
 //   - reading the boxes into working values follows the box order: a fault
 //     while reading (a text that is not a number, a value beyond the single
-//     range) is the one reported, the working values read before it hold
+//     range) is the one raised, the working values read before it hold
 //     what their boxes said, and it and those after it keep their values;
-//   - a handler changes no working value but its own, and Resultat only when
-//     it is one of the handlers that store it.
+//   - a handler changes no working value but its own, and the last result
+//     only when it is one of the handlers that store it.
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <QApplication>
 
 #include <cstdint>
 #include <cstring>
@@ -20,97 +17,118 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "calc/calculator.h"
 #include "check.h"
-#include "platform/application.h"
-#include "platform/style.h"
 
 namespace {
 
 using korva::Single;
-using korva::MainWindow;
+using korva::calc::Calculator;
 using korva::fuzz::Quoted;
-using Field = Single MainWindow::*;
+
+Calculator calculator;
+
+// One box a handler reads, and the working value it reads it into (null
+// when it goes into none of its own).
+struct Read {
+  std::string* text;
+  Single* value;
+};
 
 // What a handler reads into working values, in its order, and what else it
 // may change.
 struct HandlerModel {
-  const char* trigger;  // button name, or box name + "Exit"
-  std::vector<std::pair<const char*, Field>> reads;
-  bool stores_resultat;
-  bool writes_back;     // computed values go back into the working values
-  std::vector<Field> also_changes;
+  const char* name;  // as in calc::AllHandlers()
+  std::vector<Read> reads;
+  bool stores_last_result;
+  bool writes_back;  // computed values go back into the working values
+  std::vector<Single*> also_changes;
 };
 
 const std::vector<HandlerModel>& Models() {
+  Calculator& c = calculator;
+  Single* molar_mass = &c.shared.molarMass;
   static const std::vector<HandlerModel> models = {
-      {"Button1",
-       {{"Edit1", &MainWindow::Pression}, {"Edit2", &MainWindow::Volume}, {"Edit3", &MainWindow::NbMoles},
-        {"Edit4", &MainWindow::Temperature}},
+      {"SolveGasLaw",
+       {{&c.gasLaw.pressureText, &c.gasLaw.pressure}, {&c.gasLaw.volumeText, &c.gasLaw.volume},
+        {&c.gasLaw.molesText, &c.gasLaw.moles},
+        {&c.gasLaw.temperatureText, &c.gasLaw.temperature}},
        true, false, {}},
-      {"Button2",
-       {{"Edit5", &MainWindow::MolesCombustible}, {"Edit6", &MainWindow::MolesOxygene}},
-       true, true, {}},  // an oxygen amount of 0 becomes 1
-      {"Button3",
-       {{"Edit7", &MainWindow::Rendement}, {"Edit8", &MainWindow::MasseProduit},
-        {"Edit9", &MainWindow::DeltaH}},
+      // An oxygen amount of 0 becomes 1.
+      {"ComputeStoichiometricConcentration",
+       {{&c.concentration.fuelMolesText, &c.concentration.fuelMoles},
+        {&c.concentration.oxygenMolesText, &c.concentration.oxygenMoles}},
+       true, true, {}},
+      {"ComputeTntEquivalence",
+       {{&c.tnt.yieldText, &c.tnt.yieldPercent}, {&c.tnt.productMassText, &c.tnt.productMass},
+        {&c.tnt.heatOfReactionText, &c.tnt.heatOfReaction}},
        true, false, {}},
-      {"Button4",
-       {{"Edit10", &MainWindow::Rayon}, {"Edit11", &MainWindow::Lambda},
-        {"Edit12", &MainWindow::MasseEquivalente}},
+      {"SolveReducedDistance",
+       {{&c.tnt.radiusText, &c.tnt.radius}, {&c.tnt.reducedDistanceText, &c.tnt.lambda},
+        {&c.tnt.equivalentMassText, &c.tnt.equivalentMass}},
        true, false, {}},
-      {"Button5", {}, false, false,
-       {&MainWindow::CoefA, &MainWindow::ExpA, &MainWindow::CoefB, &MainWindow::ExpB}},
-      {"Button6",
-       {{"Edit15", &MainWindow::Flux1}, {"Edit16", &MainWindow::Rayon1}, {"Edit17", &MainWindow::Flux2},
-        {"Edit18", &MainWindow::Rayon2}},
+      {"ComputeFireball", {}, false, false,
+       {&c.fireball.diameterCoefficient, &c.fireball.diameterExponent,
+        &c.fireball.durationCoefficient, &c.fireball.durationExponent}},
+      {"ComputeThermalFlux",
+       {{&c.thermalFlux.flux1Text, &c.thermalFlux.flux1},
+        {&c.thermalFlux.radius1Text, &c.thermalFlux.radius1},
+        {&c.thermalFlux.flux2Text, &c.thermalFlux.flux2},
+        {&c.thermalFlux.radius2Text, &c.thermalFlux.radius2}},
        true, false, {}},
-      {"Edit19Exit", {{"Edit19", &MainWindow::ConcH}}, false, false, {}},
-      {"Edit20Exit", {{"Edit20", &MainWindow::ConcOH}}, false, false, {}},
-      {"Edit21Exit", {{"Edit21", &MainWindow::MoinsPH}}, true, true, {}},  // stores -pH
-      {"Edit22Exit", {{"Edit22", &MainWindow::ConcH}}, true, false, {}},
-      {"Button7",
-       {{"Edit23", &MainWindow::ConcH}, {"Edit24", &MainWindow::ConcMassique},
-        {"Edit25", &MainWindow::MasseMolaire}},
+      {"ConvertHydrogenToHydroxide", {{&c.ph.ionicHydrogenText, &c.ph.hydrogenConcentration}},
+       false, false, {}},
+      {"ConvertHydroxideToHydrogen", {{&c.ph.ionicHydroxideText, &c.ph.hydroxideConcentration}},
+       false, false, {}},
+      {"ConvertPhToConcentration", {{&c.ph.phText, &c.ph.negativePh}}, true, true, {}},
+      {"ConvertConcentrationToPh", {{&c.ph.phHydrogenText, &c.ph.hydrogenConcentration}}, true,
+       false, {}},
+      {"SolveMassConcentration",
+       {{&c.ph.massHydrogenText, &c.ph.hydrogenConcentration},
+        {&c.ph.massConcentrationText, &c.ph.massConcentration},
+        {&c.ph.molarMassText, molar_mass}},
        false, true, {}},
-      {"Button8",
-       {{"Edit26", &MainWindow::Densite}, {"Edit27", &MainWindow::MasseMolaire},
-        {"Edit28", &MainWindow::Fraction}},
+      {"ComputeGasDensity",
+       {{&c.leak.densityText, &c.leak.density}, {&c.leak.molarMassText, molar_mass},
+        {&c.leak.gasPercentText, &c.leak.gasShare}},
        false, true, {}},
-      // The diameter goes into no working value of its own, only into Section.
-      {"Button10",
-       {{"Edit29", nullptr}, {"Edit30", &MainWindow::MasseVolumique}, {"Edit31", &MainWindow::DeltaP}},
-       true, false, {&MainWindow::CoefFuite, &MainWindow::Section}},
-      {"Button9", {{"Edit32", &MainWindow::Fraction}}, false, true, {&MainWindow::Debit}},
-      {"Button11",
-       {{"Edit33", &MainWindow::Concentration}, {"Edit34", &MainWindow::Debit}, {"Edit35", &MainWindow::Cta}},
+      // The diameter goes into no working value of its own, only into the
+      // hole's section.
+      {"ComputeLeakFlow",
+       {{&c.leak.holeDiameterText, nullptr}, {&c.leak.fluidDensityText, &c.leak.fluidDensity},
+        {&c.leak.pressureDropText, &c.leak.pressureDrop}},
+       true, false, {&c.leak.dischargeCoefficient, &c.leak.holeSection}},
+      // The percentage is stored as a share: read, scaled, then stored.
+      {"ComputeReleasedVapour", {{&c.leak.releasedPercentText, nullptr}}, false, true,
+       {&c.leak.gasShare, &c.leak.flow}},
+      {"SolveCtaConcentration",
+       {{&c.leak.concentrationText, &c.leak.concentration}, {&c.leak.leakFlowText, &c.leak.flow},
+        {&c.leak.ctaText, &c.leak.cta}},
        false, true, {}},
-      {"Button12",
-       {{"Edit41", &MainWindow::ConcMg}, {"Edit42", &MainWindow::VolumeMolaire},
-        {"Edit43", &MainWindow::MasseMolaire}, {"Edit40", &MainWindow::Ppm}},
+      {"ConvertKelvinToCelsius", {{&c.conversions.kelvinText, nullptr}}, false, false, {}},
+      {"ConvertCelsiusToKelvin", {{&c.conversions.celsiusText, nullptr}}, false, false, {}},
+      {"ConvertCaloriesToJoules", {{&c.conversions.caloriesText, nullptr}}, false, false, {}},
+      {"ConvertJoulesToCalories", {{&c.conversions.joulesText, nullptr}}, false, false, {}},
+      {"ConvertPpmToPercent", {{&c.conversions.shareInPpmText, nullptr}}, false, false, {}},
+      {"ConvertPercentToPpm", {{&c.conversions.shareInPercentText, nullptr}}, false, false, {}},
+      {"SolveGasConcentration",
+       {{&c.conversions.milligramsPerCubicMetreText, &c.conversions.milligramsPerCubicMetre},
+        {&c.conversions.molarVolumeText, &c.conversions.molarVolume},
+        {&c.conversions.molarMassText, molar_mass}, {&c.conversions.ppmText, &c.conversions.ppm}},
        true, false, {}},
-      {"Edit36Exit", {{"Edit36", nullptr}}, false, false, {}},
-      {"Edit37Exit", {{"Edit37", nullptr}}, false, false, {}},
-      {"Edit38Exit", {{"Edit38", nullptr}}, false, false, {}},
-      {"Edit39Exit", {{"Edit39", nullptr}}, false, false, {}},
-      {"Edit44Exit", {{"Edit44", nullptr}}, false, false, {}},
-      {"Edit45Exit", {{"Edit45", nullptr}}, false, false, {}},
   };
   return models;
 }
 
-const HandlerModel* ModelOf(const std::string& trigger) {
-  for (const HandlerModel& model : Models())
-    if (trigger == model.trigger) return &model;
-  return nullptr;
-}
+// Every text a user can type into, with its designed text.
+std::vector<std::pair<std::string*, std::string>> typed_boxes;
 
-std::vector<Field> AllWorkingValues() {
-  std::vector<Field> all = {&MainWindow::Resultat};
+std::vector<Single*> AllWorkingValues() {
+  std::vector<Single*> all = {&calculator.shared.lastResult};
   for (const HandlerModel& model : Models()) {
-    for (const auto& read : model.reads)
-      if (read.second) all.push_back(read.second);
-    for (Field f : model.also_changes) all.push_back(f);
+    for (const Read& read : model.reads)
+      if (read.value) all.push_back(read.value);
+    for (Single* value : model.also_changes) all.push_back(value);
   }
   return all;
 }
@@ -125,30 +143,15 @@ std::uint32_t Bits(Single s) {
 // The calculation faults, and the leak page's own for a flow without a kind.
 const char* const kFaultMessages[] = {"Opération flottante incorrecte",
                                       "Division flottante par zéro", "Débordement flottant",
-                                      "Choisissez le type de fuite"};
+                                      korva::calc::kChooseLeakKind};
 
 std::string ConversionMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur flottante correcte";
 }
 
-struct Window {
-  MainWindow* form = nullptr;
-  std::vector<korva::EntryBox*> edits;
-  std::vector<std::string> designed_texts;
-  std::vector<korva::Button*> buttons;
-  std::vector<korva::EntryBox*> exits;
-  std::vector<korva::RadioButton*> radios;
-  std::vector<korva::DropDownList*> combos;
-  std::vector<std::string> reported;
-};
-
-Window* window = nullptr;
-
-std::set<std::string> TextsOnWindow() {
+std::set<std::string> TypedTexts() {
   std::set<std::string> texts;
-  for (korva::EntryBox* edit : window->form->findChildren<korva::EntryBox*>()) texts.insert(edit->Text());
-  for (korva::Label* label : window->form->findChildren<korva::Label*>())
-    texts.insert(label->Caption());
+  for (const auto& box : typed_boxes) texts.insert(*box.first);
   return texts;
 }
 
@@ -162,55 +165,53 @@ std::string RandomText(FuzzedDataProvider& input) {
   return text;
 }
 
-// Runs one handler and checks the properties against the window before it.
-void FireAndCheck(const std::string& trigger, const std::function<void()>& fire) {
-  MainWindow& form = *window->form;
-  const std::vector<Field> all = AllWorkingValues();
+// Runs one handler and checks the properties against the state before it.
+void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& model) {
+  const std::vector<Single*> all = AllWorkingValues();
   std::vector<std::uint32_t> before;
-  for (Field f : all) before.push_back(Bits(form.*f));
-  std::set<std::string> texts = TextsOnWindow();
-  const HandlerModel* model = ModelOf(trigger);
+  for (Single* value : all) before.push_back(Bits(*value));
+  std::set<std::string> texts = TypedTexts();
   std::vector<std::string> read_texts;
-  if (model)
-    for (const auto& read : model->reads)
-      read_texts.push_back(form.findChild<korva::EntryBox*>(read.first)->Text());
+  for (const Read& read : model.reads) read_texts.push_back(*read.text);
 
-  window->reported.clear();
-  fire();
-
-  const std::vector<std::string>& reported = window->reported;
-  FUZZ_CHECK(reported.size() <= 1, "%s reported %zu faults", trigger.c_str(), reported.size());
-  if (!reported.empty()) {
-    const std::string& message = reported[0];
-    bool known = false;
-    for (const char* fault : kFaultMessages) known = known || message == fault;
-    for (const std::string& text : TextsOnWindow()) texts.insert(text);
-    for (const std::string& text : texts) known = known || message == ConversionMessage(text);
-    FUZZ_CHECK(known, "%s reported %s", trigger.c_str(), Quoted(message).c_str());
+  std::string raised;
+  bool faulted = false;
+  try {
+    handler.run(calculator, [](const std::string&, const std::string&) {});
+  } catch (const korva::Fault& fault) {
+    faulted = true;
+    raised = fault.message();
   }
-  if (!model) return;
+  const char* name = model.name;
+  if (faulted) {
+    bool known = false;
+    for (const char* fault : kFaultMessages) known = known || raised == fault;
+    for (const std::string& text : TypedTexts()) texts.insert(text);
+    for (const std::string& text : texts) known = known || raised == ConversionMessage(text);
+    FUZZ_CHECK(known, "%s raised %s", name, Quoted(raised).c_str());
+  }
 
   // The reading phase, replayed on the texts as they were: each read's
   // stored value, and the first read that faults.
-  auto value_of = [&](Field f) { return Bits(form.*f); };
-  auto before_of = [&](Field f) {
+  auto before_of = [&](Single* value) {
     for (std::size_t i = 0; i < all.size(); ++i)
-      if (all[i] == f) return before[i];
+      if (all[i] == value) return before[i];
     return 0u;
   };
-  const std::size_t n = model->reads.size();
+  const std::size_t n = model.reads.size();
   std::vector<std::uint32_t> parsed(n, 0);
   std::size_t first_fault = n;
   std::string read_fault;
   for (std::size_t i = 0; i < n && first_fault == n; ++i) {
-    const Field field = model->reads[i].second;
-    Single stored = field ? form.*field : Single();
     try {
-      if (field)
-        stored = korva::ParseNumber(read_texts[i]);
-      else
-        korva::ParseNumber(read_texts[i]);
-      parsed[i] = Bits(stored);
+      // A read into no working value stays extended: only the single store
+      // can overflow.
+      const korva::Extended read = korva::ParseNumber(read_texts[i]);
+      if (model.reads[i].value) {
+        Single stored;
+        stored = read;
+        parsed[i] = Bits(stored);
+      }
     } catch (const korva::Fault& f) {
       first_fault = i;
       read_fault = f.message();
@@ -218,79 +219,66 @@ void FireAndCheck(const std::string& trigger, const std::function<void()>& fire)
   }
   // A conversion error quotes its text, so it tells which read failed; an
   // overflow could also come from a computation between two reads.
-  const bool reported_read_fault = first_fault < n && !reported.empty() &&
-                                   reported[0] == read_fault && read_fault[0] == '\'';
-  FUZZ_CHECK(first_fault == n || !reported.empty(), "%s: reading %s (%s) reported nothing",
-             trigger.c_str(), model->reads[first_fault].first,
+  const bool raised_read_fault =
+      first_fault < n && faulted && raised == read_fault && read_fault[0] == '\'';
+  FUZZ_CHECK(first_fault == n || faulted, "%s: reading %s raised nothing", name,
              Quoted(read_texts[first_fault]).c_str());
   // The reads reached hold what their boxes said (unless the handler writes
   // computed values back); the first one not reached, and all after it,
-  // keep their values. With the read fault reported, the reads reached are
+  // keep their values. With the read fault raised, the reads reached are
   // exactly those before it; another fault may have stopped the handler
   // anywhere before.
   std::size_t reached = first_fault;
-  if (!model->writes_back) {
+  if (!model.writes_back) {
     for (std::size_t i = 0; i < reached; ++i) {
-      const Field field = model->reads[i].second;
-      if (!field || value_of(field) == parsed[i]) continue;
-      FUZZ_CHECK(!reported.empty() && !reported_read_fault,
-                 "%s: %s read %s, holds %.9g", trigger.c_str(), model->reads[i].first,
-                 Quoted(read_texts[i]).c_str(), (form.*field).value());
+      Single* value = model.reads[i].value;
+      if (!value || Bits(*value) == parsed[i]) continue;
+      FUZZ_CHECK(faulted && !raised_read_fault, "%s: read %s, holds %.9g", name,
+                 Quoted(read_texts[i]).c_str(), value->value());
       reached = i;
       break;
     }
   }
-  if (!reported.empty() && (reported_read_fault || !model->writes_back)) {
+  if (faulted && (raised_read_fault || !model.writes_back)) {
     for (std::size_t j = reached; j < n; ++j) {
-      const Field later = model->reads[j].second;
+      Single* later = model.reads[j].value;
       if (!later) continue;
-      FUZZ_CHECK(value_of(later) == before_of(later),
-                 "%s: a fault after %zu reads changed the value read from %s", trigger.c_str(),
-                 reached, model->reads[j].first);
+      FUZZ_CHECK(Bits(*later) == before_of(later),
+                 "%s: a fault after %zu reads changed the value read from %s", name, reached,
+                 Quoted(read_texts[j]).c_str());
     }
   }
-  const bool read_fault_stopped_it = reported_read_fault;
-  // Nothing else changes: other pages' values, and Resultat unless stored.
+  // Nothing else changes: other pages' values, and the last result unless
+  // stored.
   for (std::size_t k = 0; k < all.size(); ++k) {
-    const Field f = all[k];
+    Single* value = all[k];
     bool own = false;
-    for (const auto& read : model->reads) own = own || read.second == f;
-    for (Field g : model->also_changes) own = own || g == f;
-    if (f == &MainWindow::Resultat) own = model->stores_resultat && !read_fault_stopped_it;
-    if (!own)
-      FUZZ_CHECK(value_of(f) == before[k], "%s changed working value #%zu", trigger.c_str(), k);
+    for (const Read& read : model.reads) own = own || read.value == value;
+    for (Single* other : model.also_changes) own = own || other == value;
+    if (value == &calculator.shared.lastResult)
+      own = model.stores_last_result && !raised_read_fault;
+    if (!own) FUZZ_CHECK(Bits(*value) == before[k], "%s changed working value #%zu", name, k);
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(*argc, *argv);
-  korva::platform::InstallWindowStyle(app);
-  static korva::platform::Application application;
-  application.SetTitle("KORVA");
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   korva::SetDecimalSeparator(',');
-  window = new Window;
-  application.SetExceptionHook(
-      [](const std::string& message) { window->reported.push_back(message); });
-  application.SetMessageBoxHook(
-      [](const std::string&, const std::string&, korva::platform::MessageIcon) {});
-  window->form = new MainWindow;
-  for (korva::EntryBox* edit : window->form->findChildren<korva::EntryBox*>()) {
-    window->edits.push_back(edit);
-    window->designed_texts.push_back(edit->Text());
-    if (edit->OnExit) window->exits.push_back(edit);
-  }
-  for (korva::Button* button : window->form->findChildren<korva::Button*>())
-    if (button->OnClick) window->buttons.push_back(button);
-  window->radios = [] {
-    std::vector<korva::RadioButton*> radios;
-    for (auto* radio : window->form->findChildren<korva::RadioButton*>()) radios.push_back(radio);
-    return radios;
-  }();
-  for (auto* combo : window->form->findChildren<korva::DropDownList*>())
-    window->combos.push_back(combo);
+  // Every box a handler reads is one the user can type into.
+  std::set<std::string*> seen;
+  for (const HandlerModel& model : Models())
+    for (const Read& read : model.reads)
+      if (seen.insert(read.text).second) typed_boxes.emplace_back(read.text, *read.text);
+  for (std::string* box : {&calculator.fireball.massForDiameterText,
+                           &calculator.fireball.massForDurationText})
+    if (seen.insert(box).second) typed_boxes.emplace_back(box, *box);
+  const auto& handlers = korva::calc::AllHandlers();
+  FUZZ_CHECK(handlers.size() == Models().size(), "%zu handlers, %zu models", handlers.size(),
+             Models().size());
+  for (std::size_t i = 0; i < handlers.size(); ++i)
+    FUZZ_CHECK(std::strcmp(handlers[i].name, Models()[i].name) == 0, "model %zu is %s, not %s",
+               i, Models()[i].name, handlers[i].name);
   return 0;
 }
 
@@ -298,41 +286,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   // Every sequence starts from the designed texts; working values go on
   // from earlier sequences, as they would in a long session.
-  for (std::size_t i = 0; i < window->edits.size(); ++i)
-    window->edits[i]->SetText(window->designed_texts[i]);
+  for (auto& [box, designed] : typed_boxes) *box = designed;
+  const auto& handlers = korva::calc::AllHandlers();
   while (input.remaining_bytes() > 0) {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
       case 0: {
-        auto* edit = window->edits[input.ConsumeIntegralInRange<std::size_t>(
-            0, window->edits.size() - 1)];
-        edit->SetText(RandomText(input));
+        auto& box = typed_boxes[input.ConsumeIntegralInRange<std::size_t>(
+            0, typed_boxes.size() - 1)];
+        *box.first = RandomText(input);
         break;
       }
       case 1: {
-        auto* button = window->buttons[input.ConsumeIntegralInRange<std::size_t>(
-            0, window->buttons.size() - 1)];
-        FireAndCheck(button->objectName().toStdString(), [button] { button->click(); });
+        const std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, handlers.size() - 1);
+        RunAndCheck(handlers[i], Models()[i]);
         break;
       }
-      case 2: {
-        if (window->exits.empty()) break;
-        auto* edit = window->exits[input.ConsumeIntegralInRange<std::size_t>(
-            0, window->exits.size() - 1)];
-        FireAndCheck(edit->objectName().toStdString() + "Exit",
-                     [edit] { korva::platform::application->Dispatch(edit->OnExit); });
+      case 2:
+        calculator.fireball.lethalCriterion = input.ConsumeBool();
         break;
-      }
       case 3: {
-        if (window->radios.empty()) break;
-        window->radios[input.ConsumeIntegralInRange<std::size_t>(0, window->radios.size() - 1)]
-            ->click();
-        break;
-      }
-      case 4: {
-        if (window->combos.empty()) break;
-        auto* combo = window->combos[input.ConsumeIntegralInRange<std::size_t>(
-            0, window->combos.size() - 1)];
-        combo->setCurrentIndex(input.ConsumeIntegralInRange(-1, combo->count() - 1));
+        // No kind picked, or one of the list's kinds.
+        const auto& kinds = korva::calc::kLeakKinds;
+        const int pick = input.ConsumeIntegralInRange<int>(-1, std::size(kinds) - 1);
+        calculator.leak.leakKind = pick < 0 ? "" : kinds[pick].name;
         break;
       }
     }

@@ -14,7 +14,9 @@ mkdir -p "$work/artifacts"
 targets=(
   "parse_number_fuzz|-max_len=40000 -dict=$here/parse_number.dict"
   "format_fuzz|-max_len=64"
+  "differential_fuzz|-max_len=256 -dict=$here/parse_number.dict"
   "handlers_fuzz|-max_len=4096"
+  "handlers_differential_fuzz|-max_len=2048"
 )
 
 failed=0

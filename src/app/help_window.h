@@ -18,7 +18,8 @@ class HelpWindow : public QWidget {
   // Closing it only hides it.
   void Show();
 
-  // The text, one paragraph per block, wrapped at word boundaries; disabled, so that it can be neither
+  // The text, one paragraph per block, wrapped at word boundaries;
+  // disabled, so that it can be neither
   // edited, selected nor scrolled from the keyboard.
   QTextEdit* helpText;
 };

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "app/images.h"
+#include "platform/application.h"
 
 namespace korva {
 namespace {
@@ -82,12 +83,14 @@ void MainWindow::CreateMenu() {
   int digit = 1;
   for (const PageItem& item : pageItems) {
     QWidget* sheet = item.sheet;
-    addItem(pageMenu, item.name, item.caption, QKeySequence(QKeyCombination(Qt::ALT, Qt::Key(Qt::Key_0 + digit++))),
+    const QKeySequence shortcut(QKeyCombination(Qt::ALT, Qt::Key(Qt::Key_0 + digit++)));
+    addItem(pageMenu, item.name, item.caption, shortcut,
             [this, sheet] { pageControl->setCurrentWidget(sheet); });
   }
 
   aboutMenu = addMenu("Apropos1", "&A propos");
-  helpAction = addItem(aboutMenu, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
+  helpAction =
+      addItem(aboutMenu, "Aide1", "Aide", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); });
   aboutAction = addItem(aboutMenu, "Aproposdulogiciel1", "A propos du logiciel", QKeySequence(),
                         [this] { ShowAbout(); });
 }
@@ -125,12 +128,12 @@ void MainWindow::BuildPage(int index) {
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
   switch (index) {
     case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
-    case 1: CreateConcentrationPage(); break;
-    case 2: CreateTntPage(); break;
-    case 3: CreateBlevePage(); break;
-    case 4: CreatePhPage(); break;
-    case 5: CreateLeakPage(); break;
-    case 6: CreateConversionsPage(); break;
+    case 1: concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_); break;
+    case 2: tntPage_ = std::make_unique<TntPage>(tntSheet, shared_); break;
+    case 3: fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_); break;
+    case 4: phPage_ = std::make_unique<PhPage>(phSheet, shared_); break;
+    case 5: leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_); break;
+    case 6: conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, shared_); break;
   }
   pageBuilt_[index] = true;
   // Controls added to a page already on screen must be shown explicitly;
@@ -139,14 +142,6 @@ void MainWindow::BuildPage(int index) {
   if (page->isVisible())
     for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       control->show();
-}
-
-void MainWindow::Bind(Button* button, void (MainWindow::*handler)(TObject*)) {
-  button->OnClick = [this, button, handler] { (this->*handler)(button); };
-}
-
-void MainWindow::BindExit(EntryBox* edit, void (MainWindow::*handler)(TObject*)) {
-  edit->OnExit = [this, edit, handler] { (this->*handler)(edit); };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

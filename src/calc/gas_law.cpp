@@ -1,6 +1,6 @@
 #include "calc/gas_law.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 namespace {
 
 // The gas constant as the page applies it, in J/mol/K, to the numbers as

@@ -6,7 +6,7 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct GasLawState {
   // The entry boxes, as typed or as written back.

@@ -11,7 +11,7 @@
 
 #include "numbers/numbers.h"
 
-namespace korva::calc {
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct SharedValues {
   // The last value computed on any page; the released-vapour row of the

@@ -4,30 +4,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "numbers/extended.h"
 #include "numbers/power_of_ten.h"
 
 namespace korva {
 
 namespace {
 
-// The binary exponent e of a normal extended number (2^e <= |x| < 2^(e+1)),
-// read from its sign-and-exponent word.
-int BinaryExponent(long double x) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &x, sizeof bytes);
-  const int biased = (bytes[9] & 0x7F) << 8 | bytes[8];
-  return biased - 16383;
-}
-
-// Nearest integer, ties to even, of v >= 0. Below 2^63 adding 2^63 leaves a
-// unit in the last place of 1, so the hardware's rounding of the sum is the
-// rounding to an integer; from 2^63 on every extended number is an integer.
-long double RoundToInteger(long double v) {
-  constexpr long double kTwoTo63 = 0x1p63L;
-  if (v >= kTwoTo63) return v;
-  const long double sum = v + kTwoTo63;
-  return sum - kTwoTo63;
-}
+// The raw operations the record needs beyond + - * / and comparisons.
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+bool SignBit(long double x) { return std::signbit(x); }
+long double Magnitude(long double x) { return std::fabs(x); }
+int BiasedExponent(long double x) { return extended_detail::EncodingOf(x).sign_exponent & 0x7FFF; }
 
 // An integer-valued 0 <= v < 2^63 as an integer. The store needs no rounding,
 // so it runs in the current rounding mode; the plain cast would switch the
@@ -36,6 +24,33 @@ std::uint64_t ExactInteger(long double v) {
   std::int64_t result;
   asm("fistpll %0" : "=m"(result) : "t"(v) : "st");
   return static_cast<std::uint64_t>(result);
+}
+#endif
+
+bool SignBit(SoftExtended x) { return x.sign(); }
+SoftExtended Magnitude(SoftExtended x) { return x.sign() ? -x : x; }
+int BiasedExponent(SoftExtended x) { return x.biased_exponent(); }
+std::uint64_t ExactInteger(SoftExtended v) {
+  if (v.is_zero()) return 0;
+  return v.encoding().significand >> (63 - (v.biased_exponent() - SoftExtended::kBias));
+}
+
+// The binary exponent e of a normal extended number (2^e <= |x| < 2^(e+1)),
+// read from its sign-and-exponent word.
+template <class R>
+int BinaryExponent(R x) {
+  return BiasedExponent(x) - 16383;
+}
+
+// Nearest integer, ties to even, of v >= 0. Below 2^63 adding 2^63 leaves a
+// unit in the last place of 1, so the rounding of the sum is the rounding to
+// an integer; from 2^63 on every extended number is an integer.
+template <class R>
+R RoundToInteger(R v) {
+  const R two_to_63 = R(std::uint64_t{1} << 63);
+  if (v >= two_to_63) return v;
+  const R sum = v + two_to_63;
+  return sum - two_to_63;
 }
 
 constexpr char kDigitPairs[] =
@@ -55,31 +70,35 @@ void WriteNineDigits(std::uint32_t value, char* out) {
 
 }  // namespace
 
-DigitRecord MakeDigitRecord(long double x, int precision, int decimals) {
+template <class R>
+DigitRecord MakeDigitRecord(R x, int precision, int decimals) {
   DigitRecord record;
-  if (std::isnan(x)) {
+  if (extended_detail::IsNaN(x)) {
     record.exponent = DigitRecord::kNotANumber;
     return record;
   }
-  if (std::isinf(x)) {
+  if (!extended_detail::IsFinite(x)) {
     record.exponent = DigitRecord::kInfinity;
     return record;
   }
-  const long double magnitude = std::fabs(x);
-  if (magnitude < LDBL_MIN) return record;  // zero and the subnormals
+  const R magnitude = Magnitude(x);
+  // Zero and the subnormals: 2^-16382 is the smallest normal number.
+  static constexpr R kSmallestNormal =
+      power_of_ten::FromEntry<R>({std::uint64_t{1} << 63, -16382 - 63});
+  if (magnitude < kSmallestNormal) return record;
 
   // 19728 / 65536 is just below log10(2): the estimate is the exponent of
   // |x| or one less, and the scaled value then reaches 10^18.
   int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-  long double integer =
-      RoundToInteger(power_of_ten::ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (integer >= 1e18L) {
-    integer = RoundToInteger(integer / 10);
+  const R ten_to_18 = R(std::uint64_t{1000000000000000000});
+  R integer = RoundToInteger(power_of_ten::Scale(magnitude, 18 - exponent));
+  if (integer >= ten_to_18) {
+    integer = RoundToInteger(integer / R(10));
     ++exponent;
-    if (integer >= 1e18L) {
+    if (integer >= ten_to_18) {
       // Only a value a few units below a power of ten gets here: the second
       // rounding reached 10^18 itself, whose leading digits are "1000...".
-      integer = 1e17L;
+      integer = R(std::uint64_t{100000000000000000});
       ++exponent;
     }
   }
@@ -110,9 +129,14 @@ DigitRecord MakeDigitRecord(long double x, int precision, int decimals) {
   while (count > 0 && record.digits[count - 1] == '0') --count;
 
   record.exponent = exponent;
-  record.negative = std::signbit(x);
+  record.negative = SignBit(x);
   record.digit_count = count;
   return record;
 }
+
+template DigitRecord MakeDigitRecord(SoftExtended, int, int);
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+template DigitRecord MakeDigitRecord(long double, int, int);
+#endif
 
 }  // namespace korva

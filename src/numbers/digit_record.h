@@ -36,7 +36,9 @@ struct DigitRecord {
 };
 
 // Decimals of 9999 ask for `precision` significant digits whatever the
-// magnitude. `precision` must already be clamped to 2..18.
-DigitRecord MakeDigitRecord(long double x, int precision, int decimals);
+// magnitude. `precision` must already be clamped to 2..18. R is the raw value
+// of an Extended implementation: long double or SoftExtended, both built.
+template <class R>
+DigitRecord MakeDigitRecord(R x, int precision, int decimals);
 
 }  // namespace korva

@@ -1,42 +1,34 @@
 #include "numbers/extended.h"
 
-namespace korva {
+#include "numbers/correctly_rounded.h"
 
-namespace extended_detail {
+namespace korva::generic {
 
-long double NonFiniteResult(long double a, long double b, long double r) {
-  const bool operands_finite = IsFinite(a) && IsFinite(b);
-  if (std::isnan(r)) {
-    // inf - inf, 0 * inf, inf / inf; a NaN operand just propagates.
-    if (std::isnan(a) || std::isnan(b)) return r;
-    ThrowInvalidOperation();
-  }
-  if (operands_finite) ThrowOverflow();
-  return r;
+template <class E>
+E Ln(E x) {
+  if (x.raw() < 0) ThrowInvalidOperation();
+  if (extended_detail::IsZero(x.raw())) ThrowDivisionByZero();
+  // +inf stays, a not-a-number comes out quieted.
+  if (!extended_detail::IsFinite(x.raw())) return E::FromRaw(x.raw() + x.raw());
+  const ExtendedEncoding e = CorrectlyRoundedLn(x.Encoding());
+  return E::FromEncoding(e.sign_exponent, e.significand);
 }
 
-void DivideByZeroDivisor(long double dividend) {
-  if (dividend == 0 || std::isnan(dividend)) ThrowInvalidOperation();
-  ThrowDivisionByZero();
+template <class E>
+E Exp(E x) {
+  if (extended_detail::IsNaN(x.raw())) return E::FromRaw(x.raw() + x.raw());
+  if (!extended_detail::IsFinite(x.raw())) return x.raw() < 0 ? E(0) : x;
+  const ExtendedEncoding e = CorrectlyRoundedExp(x.Encoding());
+  const E result = E::FromEncoding(e.sign_exponent, e.significand);
+  if (!extended_detail::IsFinite(result.raw())) ThrowOverflow();
+  return result;
 }
 
-}  // namespace extended_detail
+template PortableExtended Ln(PortableExtended);
+template PortableExtended Exp(PortableExtended);
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+template HardwareExtended Ln(HardwareExtended);
+template HardwareExtended Exp(HardwareExtended);
+#endif
 
-Extended Sqrt(Extended x) {
-  if (x.value() < 0) ThrowInvalidOperation();
-  return std::sqrt(x.value());
-}
-
-Extended Ln(Extended x) {
-  if (x.value() < 0) ThrowInvalidOperation();
-  if (x.value() == 0) ThrowDivisionByZero();
-  return std::log(x.value());
-}
-
-Extended Exp(Extended x) {
-  const long double r = std::exp(x.value());
-  if (std::isinf(r) && extended_detail::IsFinite(x.value())) ThrowOverflow();
-  return r;
-}
-
-}  // namespace korva
+}  // namespace korva::generic

@@ -1,9 +1,16 @@
 // Extended: the 80-bit x87 extended format (64-bit significand) in which
 // every intermediate result of a calculation is computed.
 //
-// The arithmetic is the hardware's own, rounded to nearest with ties to even
-// on the full 64-bit significand. Instead of trapping, each operation checks
-// its result and throws the fault the floating-point unit would raise:
+// Two implementations share one interface, BasicExtended<R>:
+//   HardwareExtended  the x87 unit's own long double (x86-64 only);
+//   PortableExtended  SoftExtended, the same format computed with integers,
+//                     giving the same bits on every processor.
+// Extended is the one the build chose (KORVA_PORTABLE_EXTENDED); both exist
+// side by side where the hardware one can, so that tests compare them.
+//
+// The arithmetic is rounded to nearest with ties to even on the full 64-bit
+// significand. Instead of trapping, each operation checks its result and
+// throws the fault the floating-point unit would raise:
 //
 //   Extended(1) / 0        throws DivisionByZero
 //   Extended(0) / 0        throws InvalidOperation
@@ -12,42 +19,90 @@
 // Underflow and inexact results are silent: a result too small becomes a
 // subnormal or zero. The checks cost one comparison on the normal path.
 //
-// The operators are free functions (not hidden friends) so that a Single, which
-// converts implicitly to Extended, and plain numbers mix freely:
-//   Resultat = R * NbMoles * Temperature / Volume;   if (Pression == 0) ...
+// Integers, floats and doubles convert exactly, so constants are written
+// portably as integers or ratios of them (Extended(8316) / 1000 is the
+// correctly rounded 8.316) or with FromEncoding. A long double converts
+// exactly on x86-64; the portable value rounds it to nearest where long
+// double has another format.
+//
+// The operators are hidden friends taking both operands by conversion, so
+// that a Single, which converts implicitly to Extended, and plain numbers mix
+// freely:
+//   result = kGasConstant * moles * temperature / volume;   if (pressure == 0) ...
 #pragma once
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "numbers/faults.h"
+#include "numbers/soft_extended.h"
 
-static_assert(LDBL_MANT_DIG == 64, "Extended needs the x87 80-bit long double");
+#if LDBL_MANT_DIG == 64
+#define KORVA_HAS_HARDWARE_EXTENDED 1
+#endif
+#if !defined(KORVA_PORTABLE_EXTENDED) && !defined(KORVA_HAS_HARDWARE_EXTENDED)
+#error "long double is not the x87 extended format here: build with KORVA_PORTABLE_EXTENDED"
+#endif
 
 namespace korva {
 
-class Extended {
- public:
-  constexpr Extended(long double v = 0.0L) : value_(v) {}  // NOLINT: implicit
-  constexpr long double value() const { return value_; }
-
- private:
-  long double value_;
-};
-
+// The operations every implementation's raw value offers, unchecked.
 namespace extended_detail {
 
+inline bool IsNaN(SoftExtended r) { return r.is_nan(); }
+inline bool IsFinite(SoftExtended r) { return r.is_finite(); }
+inline bool IsZero(SoftExtended r) { return r.is_zero(); }
+inline SoftExtended RawSqrt(SoftExtended r) { return SoftSqrt(r); }
+inline float ToFloat(SoftExtended r) { return SoftToFloat(r); }
+inline long double ToLongDouble(SoftExtended r) { return SoftToLongDouble(r); }
+inline ExtendedEncoding EncodingOf(SoftExtended r) { return r.encoding(); }
+inline void FromEncoding(ExtendedEncoding e, SoftExtended& r) { r = SoftExtended::FromEncoding(e); }
+
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+inline bool IsNaN(long double r) { return std::isnan(r); }
 inline bool IsFinite(long double r) { return std::fabs(r) <= LDBL_MAX; }
+inline bool IsZero(long double r) { return r == 0; }
+inline long double RawSqrt(long double r) { return std::sqrt(r); }
+// One rounding: on x86-64 the x87 stores long double to float with fstps.
+inline float ToFloat(long double r) { return static_cast<float>(r); }
+constexpr long double ToLongDouble(long double r) { return r; }
+inline ExtendedEncoding EncodingOf(long double r) {
+  unsigned char bytes[sizeof r];
+  std::memcpy(bytes, &r, sizeof bytes);
+  ExtendedEncoding e;
+  std::memcpy(&e.significand, bytes, 8);
+  std::memcpy(&e.sign_exponent, bytes + 8, 2);
+  return e;
+}
+inline void FromEncoding(ExtendedEncoding e, long double& r) { r = SoftToLongDouble(SoftExtended::FromEncoding(e)); }
+#endif
 
 // Called only when an operation of a and b gave the non-finite result r:
 // throws the fault of that operation, or returns r when an operand was already
 // infinite or not a number (the unit raises nothing for those).
-[[gnu::cold]] long double NonFiniteResult(long double a, long double b, long double r);
+template <class R>
+[[gnu::cold, gnu::noinline]] R NonFiniteResult(R a, R b, R r) {
+  if (IsNaN(r)) {
+    // inf - inf, 0 * inf, inf / inf; a NaN operand just propagates.
+    if (IsNaN(a) || IsNaN(b)) return r;
+    ThrowInvalidOperation();
+  }
+  if (IsFinite(a) && IsFinite(b)) ThrowOverflow();
+  return r;
+}
 
 // Division by a zero divisor: 0 / 0 is invalid, anything else divides by zero.
-[[noreturn, gnu::cold]] void DivideByZeroDivisor(long double dividend);
+template <class R>
+[[noreturn, gnu::cold, gnu::noinline]] void DivideByZeroDivisor(R dividend) {
+  if (IsZero(dividend) || IsNaN(dividend)) ThrowInvalidOperation();
+  ThrowDivisionByZero();
+}
 
-inline Extended Checked(long double a, long double b, long double r) {
+template <class R>
+inline R Checked(R a, R b, R r) {
   if (!IsFinite(r)) [[unlikely]] {
     return NonFiniteResult(a, b, r);
   }
@@ -56,43 +111,111 @@ inline Extended Checked(long double a, long double b, long double r) {
 
 }  // namespace extended_detail
 
-inline Extended operator+(Extended a, Extended b) {
-  return extended_detail::Checked(a.value(), b.value(), a.value() + b.value());
-}
+template <class R>
+class BasicExtended {
+ public:
+  constexpr BasicExtended() = default;
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  constexpr BasicExtended(T v) : raw_(v) {}  // NOLINT: implicit
 
-inline Extended operator-(Extended a, Extended b) {
-  return extended_detail::Checked(a.value(), b.value(), a.value() - b.value());
-}
-
-inline Extended operator*(Extended a, Extended b) {
-  return extended_detail::Checked(a.value(), b.value(), a.value() * b.value());
-}
-
-inline Extended operator/(Extended a, Extended b) {
-  if (b.value() == 0) [[unlikely]] {
-    extended_detail::DivideByZeroDivisor(a.value());
+  static constexpr BasicExtended FromRaw(R raw) {
+    BasicExtended x;
+    x.raw_ = raw;
+    return x;
   }
-  return extended_detail::Checked(a.value(), b.value(), a.value() / b.value());
+  // Exact, from the 10-byte encoding: 16 bits of sign and exponent, then the
+  // significand with its explicit leading bit.
+  static BasicExtended FromEncoding(std::uint16_t sign_exponent, std::uint64_t significand) {
+    BasicExtended x;
+    extended_detail::FromEncoding({sign_exponent, significand}, x.raw_);
+    return x;
+  }
+  ExtendedEncoding Encoding() const { return extended_detail::EncodingOf(raw_); }
+
+  // The value as a long double: exact on x86-64 (and wherever long double
+  // holds the format); rounded elsewhere.
+  constexpr long double ToLongDouble() const { return extended_detail::ToLongDouble(raw_); }
+  constexpr long double value() const { return ToLongDouble(); }
+  constexpr R raw() const { return raw_; }
+
+  friend BasicExtended operator+(BasicExtended a, BasicExtended b) {
+    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ + b.raw_));
+  }
+  friend BasicExtended operator-(BasicExtended a, BasicExtended b) {
+    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ - b.raw_));
+  }
+  friend BasicExtended operator*(BasicExtended a, BasicExtended b) {
+    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ * b.raw_));
+  }
+  friend BasicExtended operator/(BasicExtended a, BasicExtended b) {
+    if (extended_detail::IsZero(b.raw_)) [[unlikely]] {
+      extended_detail::DivideByZeroDivisor(a.raw_);
+    }
+    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ / b.raw_));
+  }
+  friend BasicExtended operator-(BasicExtended a) { return FromRaw(-a.raw_); }
+
+  // A negative zero equals zero.
+  friend bool operator==(BasicExtended a, BasicExtended b) { return a.raw_ == b.raw_; }
+  friend bool operator!=(BasicExtended a, BasicExtended b) { return !(a.raw_ == b.raw_); }
+  friend bool operator<(BasicExtended a, BasicExtended b) { return a.raw_ < b.raw_; }
+  friend bool operator<=(BasicExtended a, BasicExtended b) { return a.raw_ <= b.raw_; }
+  friend bool operator>(BasicExtended a, BasicExtended b) { return a.raw_ > b.raw_; }
+  friend bool operator>=(BasicExtended a, BasicExtended b) { return a.raw_ >= b.raw_; }
+
+ private:
+  R raw_{};
+};
+
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+using HardwareExtended = BasicExtended<long double>;
+#endif
+using PortableExtended = BasicExtended<SoftExtended>;
+#ifdef KORVA_PORTABLE_EXTENDED
+using Extended = PortableExtended;
+#else
+using Extended = HardwareExtended;
+#endif
+
+// The inline namespace of code whose signatures do not name the Extended it
+// computes with (ParseNumber, the page calculations), so that code built for
+// each implementation can be linked into one program: the differential
+// tests run both side by side.
+#ifdef KORVA_PORTABLE_EXTENDED
+#define KORVA_EXTENDED_VARIANT portable_extended
+#else
+#define KORVA_EXTENDED_VARIANT hardware_extended
+#endif
+
+// The operations for either implementation; the plain functions below are
+// those of Extended.
+namespace generic {
+
+template <class E>
+E Sqrt(E x) {
+  if (x.raw() < 0) ThrowInvalidOperation();
+  return E::FromRaw(extended_detail::RawSqrt(x.raw()));
 }
 
-inline Extended operator-(Extended a) { return -a.value(); }
+// Correctly rounded (the same code for both implementations).
+template <class E>
+E Ln(E x);
+template <class E>
+E Exp(E x);
 
-// A negative zero equals zero.
-inline bool operator==(Extended a, Extended b) { return a.value() == b.value(); }
-inline bool operator!=(Extended a, Extended b) { return a.value() != b.value(); }
-inline bool operator<(Extended a, Extended b) { return a.value() < b.value(); }
-inline bool operator<=(Extended a, Extended b) { return a.value() <= b.value(); }
-inline bool operator>(Extended a, Extended b) { return a.value() > b.value(); }
-inline bool operator>=(Extended a, Extended b) { return a.value() >= b.value(); }
+}  // namespace generic
 
 // Square root; a negative argument is invalid, -0 gives -0.
-Extended Sqrt(Extended x);
+inline Extended Sqrt(Extended x) { return generic::Sqrt(x); }
 
-// Natural logarithm; x < 0 is invalid, x == 0 (either sign) divides by zero.
-Extended Ln(Extended x);
+// Natural logarithm, correctly rounded; x < 0 is invalid, x == 0 (either
+// sign) divides by zero.
+inline Extended Ln(Extended x) { return generic::Ln(x); }
 
-// e^x; a result beyond the extended range (x above about 11356) overflows.
-// Results beyond the single range only fault when stored into a Single.
-Extended Exp(Extended x);
+// e^x, correctly rounded; a result beyond the extended range (x above about
+// 11356) overflows. Results beyond the single range only fault when stored
+// into a Single.
+inline Extended Exp(Extended x) { return generic::Exp(x); }
 
 }  // namespace korva

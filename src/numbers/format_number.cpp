@@ -104,19 +104,20 @@ std::string GeneralText(const DigitRecord& record, int precision) {
 
 }  // namespace
 
-std::string FormatShort(Extended x) { return FormatGeneral(x, 15, 0); }
+namespace generic {
 
-std::string FormatGeneral(Extended x, int precision, int /*digits*/) {
+template <class E>
+std::string FormatGeneral(E x, int precision, int /*digits*/) {
   precision = ClampPrecision(precision);
-  return GeneralText(MakeDigitRecord(x.value(), precision, kGeneralDecimals),
-                     precision);
+  return GeneralText(MakeDigitRecord(x.raw(), precision, kGeneralDecimals), precision);
 }
 
-std::string FormatFixed(Extended x, int precision, int digits) {
+template <class E>
+std::string FormatFixed(E x, int precision, int digits) {
   precision = ClampPrecision(precision);
   const int decimals = (digits >= 18 || digits < 0) ? 18 : digits;
   // The record is cut at the argument itself, not at the clamped count.
-  const DigitRecord record = MakeDigitRecord(x.value(), precision, digits);
+  const DigitRecord record = MakeDigitRecord(x.raw(), precision, digits);
   if (record.exponent > precision) return GeneralText(record, precision);
 
   TextBuilder out(record);
@@ -138,10 +139,10 @@ std::string FormatFixed(Extended x, int precision, int digits) {
   return out.Text();
 }
 
-std::string FormatExponent(Extended x, int precision, int digits) {
+template <class E>
+std::string FormatExponent(E x, int precision, int digits) {
   precision = ClampPrecision(precision);
-  const DigitRecord record =
-      MakeDigitRecord(x.value(), precision, kGeneralDecimals);
+  const DigitRecord record = MakeDigitRecord(x.raw(), precision, kGeneralDecimals);
   if (const char* text = NonFiniteText(record)) return text;
 
   TextBuilder out(record);
@@ -157,5 +158,17 @@ std::string FormatExponent(Extended x, int precision, int digits) {
   out.PutExponentValue(std::abs(exponent), min_digits);
   return out.Text();
 }
+
+#define KORVA_FORMATS_OF(E)                                   \
+  template std::string FormatGeneral(E, int, int);            \
+  template std::string FormatFixed(E, int, int);              \
+  template std::string FormatExponent(E, int, int);
+KORVA_FORMATS_OF(PortableExtended)
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+KORVA_FORMATS_OF(HardwareExtended)
+#endif
+#undef KORVA_FORMATS_OF
+
+}  // namespace generic
 
 }  // namespace korva

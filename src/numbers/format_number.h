@@ -29,27 +29,49 @@
 
 namespace korva {
 
+namespace generic {
+
+// For either Extended implementation (see extended.h).
+template <class E>
+std::string FormatGeneral(E x, int precision, int digits);
+template <class E>
+std::string FormatFixed(E x, int precision, int digits);
+template <class E>
+std::string FormatExponent(E x, int precision, int digits);
+template <class E>
+std::string FormatShort(E x) {
+  return FormatGeneral(x, 15, 0);
+}
+
+}  // namespace generic
+
 // FormatGeneral(x, 15, 0).
-std::string FormatShort(Extended x);
+inline std::string FormatShort(Extended x) { return generic::FormatShort(x); }
 
 // x to `precision` significant digits without trailing zeros. Plain notation
 // when the rounded value has 1 to `precision` integer digits or is at least
 // 0.0001; otherwise one digit, the separator and the other digits, then "E",
 // a "-" for a negative exponent (never a "+") and the exponent in as few digits
 // as it needs: "1,5E20", "1E-5". `digits` has no effect.
-std::string FormatGeneral(Extended x, int precision, int digits);
+inline std::string FormatGeneral(Extended x, int precision, int digits) {
+  return generic::FormatGeneral(x, precision, digits);
+}
 
 // x with `digits` decimals (18 when digits is negative or above 18), rounded
 // to that many decimals but to no more than `precision` significant digits,
 // the places beyond them written as zeros: 123.456 with (4, 2) is "123,50".
 // A value with more integer digits than `precision` is written as by
 // FormatGeneral with the same precision: 123456.7 with (4, 2) is "1,235E5".
-std::string FormatFixed(Extended x, int precision, int digits);
+inline std::string FormatFixed(Extended x, int precision, int digits) {
+  return generic::FormatFixed(x, precision, digits);
+}
 
 // Exactly `precision` significant digits, zero padded, one before the
 // separator; then "E", "+" or "-", and the exponent padded with zeros to
 // `digits` digits when `digits` is 0..3. Any other value, 4 included, writes
 // the exponent in as few digits as it needs: (6, 4) gives "1,23457E+5".
-std::string FormatExponent(Extended x, int precision, int digits);
+inline std::string FormatExponent(Extended x, int precision, int digits) {
+  return generic::FormatExponent(x, precision, digits);
+}
 
 }  // namespace korva

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Prints the power-of-ten table of power_of_ten.cpp.
+"""Prints the power-of-ten table of power_of_ten.h.
 
 Each entry is the x87 extended number (64-bit significand) nearest to 10^k,
-ties to even, computed with exact integer arithmetic and written as a hex-float
-literal so that the compiler does no decimal rounding of its own.
+ties to even, computed with exact integer arithmetic and written as its
+significand and binary exponent, so that the compiler does no decimal
+rounding of its own.
 
 Usage: python3 generate_power_of_ten_table.py > table.inc (then paste into power_of_ten.h).
 """
@@ -25,19 +26,19 @@ def nearest_extended(k):
     return significand, excess
 
 
-def literal(k):
+def entry(k):
     significand, exponent = nearest_extended(k)
-    return f"0x{significand:016X}p{exponent:+d}L"
+    return f"{{0x{significand:016X}u, {exponent}}}"
 
 
 def print_group(name, ks):
-    print(f"constexpr long double {name}[] = {{")
+    print(f"inline constexpr Entry {name}[] = {{")
     for k in ks:
-        print(f"    {literal(k)},  // 1e{k}")
+        print(f"    {entry(k)},  // 1e{k}")
     print("};")
 
 
 if __name__ == "__main__":
-    print_group("kPowersOfTenUnits", range(0, 32))
-    print_group("kPowersOfTenThirtyTwos", [32 * i for i in range(0, 16)])
-    print_group("kPowersOfTenFiveTwelves", [512 * i for i in range(0, 10)])
+    print_group("kUnitEntries", range(0, 32))
+    print_group("kThirtyTwoEntries", [32 * i for i in range(0, 16)])
+    print_group("kFiveTwelveEntries", [512 * i for i in range(0, 10)])

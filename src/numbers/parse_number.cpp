@@ -12,6 +12,8 @@ namespace {
 // The digit accumulator a ← a × 10 + d with each step rounded to extended.
 // While a × 10 + 9 fits in 64 bits every such step is exact, so the
 // accumulator runs on integers and moves to extended only for long texts.
+// R is the raw value of an Extended implementation.
+template <class R>
 class DigitAccumulator {
  public:
   void Add(unsigned digit) {
@@ -20,23 +22,21 @@ class DigitAccumulator {
         integer_ = integer_ * 10 + digit;
         return;
       }
-      extended_ = static_cast<long double>(integer_);
+      extended_ = R(integer_);
       in_extended_ = true;
     }
-    extended_ = extended_ * 10;
-    extended_ = extended_ + digit;
+    extended_ = extended_ * R(10);
+    extended_ = extended_ + R(digit);
   }
 
-  long double value() const {
-    return in_extended_ ? extended_ : static_cast<long double>(integer_);
-  }
+  R value() const { return in_extended_ ? extended_ : R(integer_); }
 
  private:
   // Below this, integer × 10 + 9 is at most 2^64 − 7.
   static constexpr std::uint64_t kIntegerLimit = 1844674407370955161u;
 
   std::uint64_t integer_ = 0;
-  long double extended_ = 0;
+  R extended_ = R(0);
   bool in_extended_ = false;
 };
 
@@ -51,7 +51,11 @@ inline bool IsDigit(char c, unsigned& digit) {
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text) {
+namespace generic {
+
+template <class E>
+E ParseNumber(std::string_view text) {
+  using R = decltype(E().raw());
   const char separator = DecimalSeparator();
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -64,7 +68,7 @@ Extended ParseNumber(std::string_view text) {
     ++p;
   }
 
-  DigitAccumulator accumulator;
+  DigitAccumulator<R> accumulator;
   bool read_anything = false;
   while (p != end && IsDigit(*p, digit)) {
     accumulator.Add(digit);
@@ -102,13 +106,19 @@ Extended ParseNumber(std::string_view text) {
   while (p != end && *p == ' ') ++p;
   if (p != end) Reject(text);
 
-  long double value = accumulator.value();
+  R value = accumulator.value();
   if (!extended_detail::IsFinite(value)) Reject(text);
   const long long scale = exponent - fraction_digits;  // at most 4999
-  value = scale <= -5120 ? 0.0L
-                         : power_of_ten::ScaleByPowerOfTen(value, static_cast<int>(scale));
+  value = scale <= -5120 ? R(0) : power_of_ten::Scale(value, static_cast<int>(scale));
   if (!extended_detail::IsFinite(value)) Reject(text);
-  return negative ? -value : value;
+  return E::FromRaw(negative ? -value : value);
 }
+
+template PortableExtended ParseNumber(std::string_view);
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+template HardwareExtended ParseNumber(std::string_view);
+#endif
+
+}  // namespace generic
 
 }  // namespace korva

@@ -26,7 +26,20 @@
 
 namespace korva {
 
-// Throws ConversionError, quoting the whole text, when it is not a number.
-Extended ParseNumber(std::string_view text);
+namespace generic {
 
+// For either Extended implementation (see extended.h).
+template <class E>
+E ParseNumber(std::string_view text);
+
+}  // namespace generic
+
+inline namespace KORVA_EXTENDED_VARIANT {
+
+// Throws ConversionError, quoting the whole text, when it is not a number.
+inline Extended ParseNumber(std::string_view text) {
+  return generic::ParseNumber<Extended>(text);
+}
+
+}  // namespace KORVA_EXTENDED_VARIANT
 }  // namespace korva

@@ -11,7 +11,7 @@
 #include "numbers/decimal_separator.h"
 #include "numbers/parse_number.h"
 
-namespace korva {
+namespace korva::inline KORVA_EXTENDED_VARIANT {
 
 inline Extended ParseWithComma(std::string_view text) {
   ScopedDecimalSeparator comma(',');

@@ -20,13 +20,15 @@
 
 namespace korva {
 
-class Single {
+// E is the extended implementation it works with (see extended.h).
+template <class E>
+class BasicSingle {
  public:
-  constexpr Single() = default;
+  constexpr BasicSingle() = default;
 
-  Single& operator=(Extended x) {
-    // One rounding: on x86-64 the x87 stores long double to float with fstps.
-    const float rounded = static_cast<float>(x.value());
+  BasicSingle& operator=(E x) {
+    // One rounding, as the x87 unit stores an extended number to a single.
+    const float rounded = extended_detail::ToFloat(x.raw());
     if (std::isinf(rounded)) [[unlikely]] {
       ThrowOverflow();
     }
@@ -37,10 +39,12 @@ class Single {
   constexpr float value() const { return value_; }
 
   // Exact: every single is an extended number.
-  constexpr operator Extended() const { return Extended(value_); }  // NOLINT
+  constexpr operator E() const { return E(value_); }  // NOLINT
 
  private:
   float value_ = 0.0f;
 };
+
+using Single = BasicSingle<Extended>;
 
 }  // namespace korva

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -68,7 +70,7 @@ QString ShownHint(const QWidget* control) {
 }
 
 Label::Label(QWidget* parent, const char* name, DesignRect place, const char* caption,
-               const char* hint)
+             const char* hint)
     : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   Place(this, name, place, hint);
@@ -82,8 +84,13 @@ void Label::SetCaption(const std::string& caption) {
   adjustSize();
 }
 
+void Label::AllowSelection() {
+  // Qt gives a keyboard-selectable label click focus only, never Tab focus.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
-             const char* hint)
+                   const char* hint)
     : QLineEdit(parent) {
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
@@ -98,7 +105,7 @@ void EntryBox::SetText(const std::string& text) {
 }
 
 Button::Button(QWidget* parent, const char* name, DesignRect place, const char* caption,
-                 const char* hint)
+               const char* hint)
     : QPushButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
@@ -110,7 +117,7 @@ Button::Button(QWidget* parent, const char* name, DesignRect place, const char* 
 }
 
 GroupBox::GroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
-                     const char* hint)
+                   const char* hint)
     : QGroupBox(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
 }
@@ -144,7 +151,8 @@ void Panel::paintEvent(QPaintEvent* event) {
   }
 }
 
-RectangleShape::RectangleShape(QWidget* parent, const char* name, DesignRect place) : QWidget(parent) {
+RectangleShape::RectangleShape(QWidget* parent, const char* name, DesignRect place)
+    : QWidget(parent) {
   Place(this, name, place);
 }
 
@@ -155,15 +163,87 @@ void RectangleShape::paintEvent(QPaintEvent*) {
 }
 
 RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place,
-                           const char* caption, bool checked, const char* hint)
+                         const char* caption, bool checked, const char* hint)
     : QRadioButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   setChecked(checked);
 }
 
+namespace {
+
+// What a screen reader is told of a drop-down list: its name is what it
+// asks for (its hint) and its value, also offered as its text, is the
+// picked item. Qt's own interface on this platform names a list by its
+// picked item, so that once a kind is picked the question is lost.
+class DropDownListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DropDownListAccessible(DropDownList* list)
+      : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return list()->accessibleName();
+    if (kind == QAccessible::Value) return list()->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction())
+      list()->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+  // The picked item as read-only text, without selection or caret.
+  QString text(int start, int end) const override {
+    const QString picked = list()->currentText();
+    if (end < 0 || end > picked.size()) end = picked.size();
+    return picked.mid(start, std::max(0, end - start));
+  }
+  int characterCount() const override { return int(list()->currentText().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleForDropDownList(const QString&, QObject* object) {
+  if (auto* list = dynamic_cast<DropDownList*>(object)) return new DropDownListAccessible(list);
+  return nullptr;
+}
+
+}  // namespace
+
 DropDownList::DropDownList(QWidget* parent, const char* name, DesignRect place,
-                     std::initializer_list<const char*> items, const char* hint)
+                           std::initializer_list<const char*> items, const char* hint)
     : QComboBox(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(AccessibleForDropDownList);
+    return true;
+  }();
+  (void)factoryInstalled;
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
   setEditable(false);

@@ -58,6 +58,11 @@ class Label : public QLabel {
          const char* hint = "");
   std::string Caption() const;
   void SetCaption(const std::string& caption);
+
+  // Lets the user select the caption with the mouse, or with the keyboard
+  // once the label has been clicked, and copy it with Ctrl+C: for labels
+  // that show a result. The label stays read-only and out of the Tab order.
+  void AllowSelection();
 };
 
 // An entry box. OnExit runs, through the dispatch point, whenever the focus

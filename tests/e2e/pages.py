@@ -3,7 +3,8 @@ entry box is called, the keyboard order of its controls, the labels that
 carry a hint, and one typed calculation with what it shows.
 
 A control is identified by (group caption, accessible name); an entry box's
-accessible name is its hint, or the quantity it holds.
+accessible name is its hint, or the quantity it holds where it has no hint
+or shares its hint with another box.
 """
 from dataclasses import dataclass, field
 
@@ -45,7 +46,13 @@ TEMPERATURE = "Température"
 ENERGIE = "Energie"
 CONCENTRATION = "Concentration"
 POURCENT = "ppm en %"
-H_PLUS = "Concentration en H+"
+H_PLUS_IONIC = "Concentration en H+ du produit ionique"
+H_PLUS_PH = "Concentration en H+ du pH"
+H_PLUS_MASS = "Concentration en H+ de la concentration massique"
+MASS_DIAMETER = "Masse en kg pour le diamètre"
+MASS_DURATION = "Masse en kg pour le temps de combustion"
+PPM_CONCENTRATION = "Concentration en ppm"
+PPM_SHARE = "Teneur en ppm"
 
 
 def row(group, *names):
@@ -100,28 +107,28 @@ PAGES = [
     ),
     Page(
         tab="BLEVE", key="alt+4",
-        # Both masses carry the same hint: the second is a copy of the first.
-        boxes=row(FEU, "Masse en kg", "Masse en kg")
+        # Both masses carry the same hint; each is named by what it is for.
+        boxes=row(FEU, MASS_DIAMETER, MASS_DURATION)
         + row(FLUX, "Flux1", "Rayon1", "Flux2", "Rayon2"),
         # The two radio buttons are one stop; the arrow keys move between them.
-        tab_order=row(FEU, "Masse en kg", "Masse en kg", "Calculer", "Valeur Létal")
+        tab_order=row(FEU, MASS_DIAMETER, MASS_DURATION, "Calculer", "Valeur Létal")
         + [by_key(FEU, "Seuil de brûlures significatives", "Down")]
         + row(FLUX, "Flux1", "Rayon1", "Flux2", "Rayon2", "Calculer"),
         hinted_labels=[(FEU, "mètres"), (FEU, "secondes")],
         calculation=Calculation(
-            typed=[(FEU, "Masse en kg", "1000")], button=(FEU, "Calculer"),
-            boxes={(FEU, "Masse en kg"): "1000"}, labels=["58,8", "5,1", "29,4"]),
+            typed=[(FEU, MASS_DIAMETER, "1000")], button=(FEU, "Calculer"),
+            boxes={(FEU, MASS_DURATION): "1000"}, labels=["58,8", "5,1", "29,4"]),
     ),
     Page(
         tab="pH", key="alt+5",
-        boxes=row(PH, H_PLUS, "Concentration en OH-", "pH", H_PLUS, H_PLUS,
+        boxes=row(PH, H_PLUS_IONIC, "Concentration en OH-", "pH", H_PLUS_PH, H_PLUS_MASS,
                   "Concentration en g/l", "Masse molaire"),
-        tab_order=row(PH, H_PLUS, "Concentration en OH-", "pH", H_PLUS, H_PLUS,
+        tab_order=row(PH, H_PLUS_IONIC, "Concentration en OH-", "pH", H_PLUS_PH, H_PLUS_MASS,
                       "Concentration en g/l", "Masse molaire", "Calculer"),
         hinted_labels=[(PH, "=")],
         calculation=Calculation(
             typed=[(PH, "pH", "4,5")], button=None,  # Tab leaves the box
-            boxes={(PH, H_PLUS, 1): "3,16228E-5"}),
+            boxes={(PH, H_PLUS_PH): "3,16228E-5"}),
     ),
     Page(
         tab="Débit de fuites", key="alt+6",
@@ -149,16 +156,16 @@ PAGES = [
         tab="Conversions", key="alt+7",
         boxes=row(TEMPERATURE, "Température en Kelvin", "Température en °C")
         + row(ENERGIE, "Energie en calories", "Energie en Joules")
-        + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
+        + row(CONCENTRATION, PPM_CONCENTRATION, "mg/m3", "Volume d'une mole à température donnée",
               "Masse molaire en g")
-        + row(POURCENT, "ppm", "%"),
+        + row(POURCENT, PPM_SHARE, "%"),
         tab_order=row(TEMPERATURE, "Température en Kelvin", "Température en °C")
         + row(ENERGIE, "Energie en calories", "Energie en Joules")
-        + row(CONCENTRATION, "ppm", "mg/m3", "Volume d'une mole à température donnée",
-              "Masse molaire en g", "Calculer")
-        + row(POURCENT, "ppm", "%"),
+        + row(CONCENTRATION, PPM_CONCENTRATION, "mg/m3",
+              "Volume d'une mole à température donnée", "Masse molaire en g", "Calculer")
+        + row(POURCENT, PPM_SHARE, "%"),
         calculation=Calculation(
-            typed=[(CONCENTRATION, "ppm", "0")], button=(CONCENTRATION, "Calculer"),
-            boxes={(CONCENTRATION, "ppm"): "3380,3"}),
+            typed=[(CONCENTRATION, PPM_CONCENTRATION, "0")], button=(CONCENTRATION, "Calculer"),
+            boxes={(CONCENTRATION, PPM_CONCENTRATION): "3380,3"}),
     ),
 ]

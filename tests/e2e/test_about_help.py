@@ -68,3 +68,17 @@ class HelpWindow(ProgramTest):
         self.assertEqual(len(p.desktop.xdotool("search", "--all", "--onlyvisible", "--pid",
                                                str(p.process.pid), "--name", f"^{HELP}$").split()),
                          1)
+
+
+class AboutBoxFromTheMenu(ProgramTest):
+    def test_hands_the_keyboard_back_to_the_main_window(self):
+        p = self.program
+        p.key("alt+a", "Down", "Return")  # "A propos du logiciel"
+        p.wait_box(ABOUT)
+        p.key("Return")
+        p.wait_no_window(ABOUT)
+        # No window manager runs here: the program itself gives the
+        # activation back, and the keyboard reaches the main window again.
+        wait_until(lambda: has_state(p.frame, "ACTIVE"), "the main window active again")
+        p.key("alt+3")
+        p.wait_page(2)

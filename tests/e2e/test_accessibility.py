@@ -1,8 +1,9 @@
 """What a screen reader says, and what the keyboard alone reaches."""
 from collections import Counter
 
-from harness import descendants, group_of, has_state, locate, role, text_of, wait_until
-from pages import PAGES, TABS
+from harness import (descendants, extents, find, group_of, has_state, locate, role, text_of,
+                     wait_until)
+from pages import DENSITE, FEU, FLUX, FUITE, PAGES, TABS
 from suite import ProgramTest
 
 ENTRY_ROLES = ("text", "combo box")
@@ -57,3 +58,59 @@ class Keyboard(ProgramTest):
                     p.key(key or "Tab")
                     wait_until(lambda: has_state(control, "FOCUSED"),
                                f"{key or 'Tab'} to reach {name!r} of {group!r}")
+
+
+class LeakKindList(ProgramTest):
+    def test_keeps_its_name_once_a_kind_is_picked(self):
+        p = self.program
+        p.key("alt+6")
+        p.wait_page(5)
+        root = p.pages()[5]
+        kinds = locate(root, FUITE, "Choisissez le type de fuite", kind="combo box")
+        # From the density box, the list is the fourth Tab stop; Down picks
+        # its first kind without opening it.
+        p.focus_by_click(locate(root, DENSITE, "Densité dans l'aire"))
+        p.key("Tab", "Tab", "Tab", "Tab")
+        wait_until(lambda: has_state(kinds, "FOCUSED"), "the focus on the leak-kind list")
+        p.key("Down")
+        wait_until(lambda: kind_picked(kinds) == "Mono-Phasique", "the first kind picked")
+        self.assertEqual(kinds.name, "Choisissez le type de fuite")
+        # The flow is computed with the picked kind, not refused.
+        p.click(nth_button(root, FUITE, 0))
+        wait_until(lambda: "6,283" in [text_of(a) for a in descendants(root)],
+                   "the flow of a single-phase leak")
+
+
+def kind_picked(combo):
+    """What a reader tells of a list's picked item: the list's text."""
+    try:
+        return combo.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def nth_button(root, group, n):
+    return locate(root, group, "Calculer", n, kind="push button")
+
+
+class ResultLabels(ProgramTest):
+    def test_a_result_can_be_selected_and_copied(self):
+        p = self.program
+        p.key("alt+4")
+        p.wait_page(3)
+        root = p.pages()[3]
+        p.click(locate(root, FEU, "Calculer", kind="push button"))
+        diameter = find(root, "3,1", FEU, kind="label")
+        # Selected with the mouse and the keyboard, copied with Ctrl+C.
+        box = extents(diameter)
+        p.desktop.xdotool("mousemove", str(box.x + 1), str(box.y + box.height // 2), "click", "1")
+        p.key("shift+End")
+        p.screenshot("selected-result", p.window_id)
+        p.key("ctrl+c")
+        # Pasted into a box, the copy reads as the result.
+        flux = locate(root, FLUX, "Flux1")
+        p.focus_by_click(flux)
+        p.key("ctrl+a", "ctrl+v")
+        wait_until(lambda: text_of(flux) == "3,1", "the copied diameter pasted")
+        self.assertEqual(text_of(diameter), "3,1")
+

@@ -1,6 +1,7 @@
 """Calculations typed with real keys, and the fault reports they can raise."""
 from harness import descendants, find, locate, role, text_of, wait_until
-from pages import CONCENTRATION, CS, GAZ, H_PLUS, PAGES, PH, POURCENT, TABS, TEMPERATURE
+from pages import (CONCENTRATION, CS, GAZ, H_PLUS_IONIC, H_PLUS_PH, PAGES, PH, POURCENT,
+                   PPM_CONCENTRATION, PPM_SHARE, TABS, TEMPERATURE)
 from suite import ProgramTest
 
 ERROR_CAPTION = "KORVA"
@@ -100,11 +101,12 @@ class ExitConversions(ProgramTest):
         p = self.program
         cases = [
             # page, box typed into, text, how it is left, partner box, partner shows
-            (4, (PH, H_PLUS, 0), "1E-3", "Tab", (PH, "Concentration en OH-"), "1,00000E-11"),
-            (4, (PH, "pH"), "4,5", (PH, H_PLUS, 0), (PH, H_PLUS, 1), "3,16228E-5"),
+            (4, (PH, H_PLUS_IONIC), "1E-3", "Tab", (PH, "Concentration en OH-"), "1,00000E-11"),
+            (4, (PH, "pH"), "4,5", (PH, H_PLUS_IONIC), (PH, H_PLUS_PH), "3,16228E-5"),
             (6, (TEMPERATURE, "Température en °C"), "25", "Tab",
              (TEMPERATURE, "Température en Kelvin"), "298,00"),
-            (6, (POURCENT, "ppm"), "1", (CONCENTRATION, "ppm"), (POURCENT, "%"), "0,0001"),
+            (6, (POURCENT, PPM_SHARE), "1", (CONCENTRATION, PPM_CONCENTRATION), (POURCENT, "%"),
+             "0,0001"),
         ]
         for index, typed, text, leave, partner, shown in cases:
             with self.subTest(page=TABS[index], typed=typed, leave=leave):

@@ -172,7 +172,8 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
     ClickThroughWindowSystem(form->gasLawPage()->solveButton);
     KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
     QCoreApplication::processEvents();
-    blocked = form->gasLawPage()->pressureBox->Text() == "0" && form->pageControl->currentWidget() == form->gasLawSheet;
+    blocked = form->gasLawPage()->pressureBox->Text() == "0" &&
+              form->pageControl->currentWidget() == form->gasLawSheet;
 
     KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
   }));

@@ -1,4 +1,9 @@
 // What a screen reader is told about each kind of control.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QSet>
+#include <QTest>
 #include <QWidget>
 
 #include "form_fixture.h"
@@ -50,5 +55,61 @@ TEST_F(FormTest, ControlsAreNamedAndDescribedForScreenReaders) {
   EXPECT_EQ(ShownHint(calculer), "Mettre un 0 dans la case");
 }
 
+// A drop-down list keeps asking its question once an item is picked: the
+// picked item is its value, never its name.
+TEST_F(FormTest, DropDownListKeepsItsNameAfterAPick) {
+  QWidget page;
+  auto* list = new DropDownList(&page, "C", {0, 0, 80, 21}, {"Vapeur", "Bi-Phasique"},
+                                "Choisissez le type");
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::ComboBox);
+  EXPECT_EQ(reader->text(QAccessible::Value), "");
+  list->setCurrentIndex(1);
+  EXPECT_EQ(reader->text(QAccessible::Name), "Choisissez le type");
+  EXPECT_EQ(reader->text(QAccessible::Value), "Bi-Phasique");
+  ASSERT_NE(reader->textInterface(), nullptr);
+  EXPECT_EQ(reader->textInterface()->text(0, -1), "Bi-Phasique");
+}
+
+// Every entry box of a page has a name of its own, even where boxes share
+// a hint; the tooltips stay the designed hints.
+TEST_F(FormTest, EveryBoxOfAPageHasItsOwnName) {
+  for (int i = 0; i < form->pageControl->count(); ++i) {
+    QSet<QString> names;
+    for (auto* box : form->pageControl->widget(i)->findChildren<EntryBox*>()) {
+      const QString name = box->accessibleName();
+      EXPECT_FALSE(name.isEmpty()) << box->objectName().toStdString();
+      EXPECT_FALSE(names.contains(name)) << name.toStdString();
+      names.insert(name);
+    }
+  }
+  EXPECT_EQ(Find("Edit13")->toolTip(), "Masse en kg");
+  EXPECT_EQ(Find("Edit14")->toolTip(), "Masse en kg");
+  EXPECT_EQ(Find("Edit23")->toolTip(), "Concentration en H+");
+  EXPECT_EQ(Find("Edit44")->toolTip(), "ppm");
+}
+
+// A result shown in a label can be selected and copied, and stays
+// read-only and out of the Tab order.
+TEST_F(FormTest, ResultLabelsCanBeSelectedAndCopied) {
+  FireballPage& page = *form->fireballPage();
+  page.fireballButton->click();
+  Label* diameter = page.diameterResultLabel;
+  ASSERT_EQ(diameter->Caption(), "3,1");
+  form->show();
+  form->pageControl->setCurrentWidget(form->bleveSheet);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QTest::mouseClick(diameter, Qt::LeftButton, {}, QPoint(2, 5));
+  QTest::keyClick(diameter, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(diameter->selectedText(), "3,1");
+  QTest::keyClick(diameter, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "3,1");
+  EXPECT_EQ(diameter->Caption(), "3,1");
+  EXPECT_EQ(diameter->focusPolicy(), Qt::ClickFocus);
+  form->hide();
+}
+
 }  // namespace
 }  // namespace korva::testing
+

@@ -19,6 +19,15 @@
 
 namespace korva::testing {
 
+using platform::Button;
+using platform::DropDownList;
+using platform::EntryBox;
+using platform::GroupBox;
+using platform::Label;
+using platform::Panel;
+using platform::RadioButton;
+using platform::RectangleShape;
+
 struct ShownBox {
   std::string text;
   std::string caption;
@@ -27,7 +36,8 @@ struct ShownBox {
 };
 
 inline void PrintTo(const ShownBox& box, std::ostream* os) {
-  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << (box.icon == platform::MessageIcon::Stop ? "stop icon" : "no icon") << "}";
+  const char* icon = box.icon == platform::MessageIcon::Stop ? "stop icon" : "no icon";
+  *os << "{\"" << box.text << "\", \"" << box.caption << "\", " << icon << "}";
 }
 
 class FormTest : public ::testing::Test {

@@ -62,7 +62,8 @@ TEST_F(FormTest, MenuItemsCaptionsShortcutsAndPages) {
     EXPECT_EQ(action->shortcut(), c.shortcut) << c.caption;
     if (c.page == nullptr) continue;
     QWidget* page = form.get()->*c.page;
-    form->pageControl->setCurrentWidget(page == form->gasLawSheet ? form->conversionsSheet : form->gasLawSheet);
+    QWidget* elsewhere = page == form->gasLawSheet ? form->conversionsSheet : form->gasLawSheet;
+    form->pageControl->setCurrentWidget(elsewhere);
     action->trigger();
     EXPECT_EQ(form->pageControl->currentWidget(), page) << c.caption;
   }
@@ -80,7 +81,7 @@ TEST_F(FormTest, SwitchingPagesKeepsResults) {
   form->findChild<QAction*>("Bleve1")->trigger();
   form->findChild<QAction*>("Gaz1")->trigger();
   EXPECT_EQ(form->gasLawPage()->pressureBox->Text(), "2270,26806640625");
-  EXPECT_EQ(form->Resultat.value(), 2270.26806640625f);
+  EXPECT_EQ(form->sharedValues().lastResult.value(), 2270.26806640625f);
 }
 
 TEST_F(FormTest, GasPageHintsAndInheritedHints) {

@@ -20,7 +20,7 @@ class ShownFormTest : public FormTest {
   }
 
   // Shows the page of `box` and puts the focus into it; whatever exit that
-  // runs is forgotten (its boxes and Resultat are set by the caller after).
+  // runs is forgotten (its boxes and the last result are set by the caller after).
   void Enter(EntryBox* box) {
     form->pageControl->setCurrentWidget(Page(box));
     box->setFocus(Qt::TabFocusReason);
@@ -47,16 +47,16 @@ struct ExitCase {
   const char* typed;
   const char* partner;
   const char* shown;               // the partner's text afterwards
-  std::optional<float> resultat;   // Resultat afterwards (nullopt: unchanged)
+  std::optional<float> result;      // the last result afterwards (nullopt: unchanged)
   const char* report = nullptr;    // the error report, if the exit faults
 };
 
 inline void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
 // Resultat starts each case at this value so that "unchanged" is visible.
-constexpr float kResultatBefore = 42.0f;
+constexpr float kResultBefore = 42.0f;
 
-// Runs one exit conversion by a real Tab and checks the partner, Resultat
+// Runs one exit conversion by a real Tab and checks the partner, the last result
 // and the error report.
 class ExitConversion : public ShownFormTest, public ::testing::WithParamInterface<ExitCase> {
  protected:
@@ -67,17 +67,17 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
     Enter(box);
     box->SetText(c.typed);
     partner->SetText("avant");
-    form->sharedValues().lastResult = Extended(kResultatBefore);
+    form->sharedValues().lastResult = Extended(kResultBefore);
 
     QTest::keyClick(box, Qt::Key_Tab);
 
     EXPECT_FALSE(box->hasFocus());
     EXPECT_EQ(box->Text(), c.typed);
     EXPECT_EQ(partner->Text(), c.shown);
-    if (c.resultat)
-      EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), *c.resultat);
+    if (c.result)
+      EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), *c.result);
     else
-      EXPECT_EQ(form->sharedValues().lastResult.value(), kResultatBefore);
+      EXPECT_EQ(form->sharedValues().lastResult.value(), kResultBefore);
     ExpectOnlyReport(c.report);
   }
 };

@@ -1,0 +1,50 @@
+// The hardware and the portable Extended side by side on any input: every
+// operation must give the same bits, the same fault, the same single and the
+// same text.
+//
+// Input: 1 byte of flags (bit 0: '.' instead of ','), 10 bytes of a, 10 of b
+// (80-bit encodings, any pattern), 1 byte of precision and 1 of digits
+// (-128..127), then the text read by ParseNumber. Missing bytes are zero.
+// Checked: + - * / == < <= of a and b; negation, Sqrt, Ln, Exp, the store
+// into a single, FormatShort and the formats with the pages' precisions and
+// digits of a; the three formats of a with the input's precision and digits;
+// ParseNumber of the text.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "check.h"
+#include "differential.h"
+
+namespace {
+
+korva::ExtendedEncoding EncodingAt(const std::uint8_t* bytes) {
+  korva::ExtendedEncoding e;
+  std::memcpy(&e.significand, bytes, 8);
+  std::memcpy(&e.sign_exponent, bytes + 8, 2);
+  return e;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kHeader = 23;
+  std::uint8_t header[kHeader] = {};
+  std::memcpy(header, data, std::min(size, kHeader));
+  const korva::ExtendedEncoding a = EncodingAt(header + 1);
+  const korva::ExtendedEncoding b = EncodingAt(header + 11);
+  const int precision = static_cast<std::int8_t>(header[21]);
+  const int digits = static_cast<std::int8_t>(header[22]);
+  const std::string text = size > kHeader
+                               ? std::string(reinterpret_cast<const char*>(data + kHeader), size - kHeader)
+                               : std::string();
+  korva::ScopedDecimalSeparator separator((header[0] & 1) ? '.' : ',');
+
+  std::string differences = korva::differential::BinaryDifferences(a, b);
+  differences += korva::differential::UnaryDifferences(a);
+  differences += korva::differential::FormatDifferences(a, precision, digits);
+  differences += korva::differential::ParseDifference(text);
+  FUZZ_CHECK(differences.empty(), "the implementations differ:\n%s", differences.c_str());
+  return 0;
+}

@@ -1,0 +1,49 @@
+// The page "Débit de fuites": the density of a gas in air, the mass flow of
+// a leak of the picked kind, the share of the last result released as
+// vapour, and the concentration read from a CTA, each with its "Calculer".
+#pragma once
+
+#include <QWidget>
+
+#include "calc/leak.h"
+#include "platform/controls.h"
+#include "platform/state_binding.h"
+
+namespace korva {
+
+class LeakPage {
+ public:
+  LeakPage(QWidget* sheet, calc::SharedValues& shared);
+
+  calc::LeakState state;
+
+  // Density in air.
+  platform::GroupBox* densityGroup;
+  platform::EntryBox* densityBox;
+  platform::EntryBox* molarMassBox;
+  platform::EntryBox* gasPercentBox;
+  platform::Button* densityButton;
+  // The mass flow.
+  platform::GroupBox* flowGroup;
+  platform::DropDownList* leakKindList;
+  platform::EntryBox* holeDiameterBox;
+  platform::EntryBox* fluidDensityBox;
+  platform::EntryBox* pressureDropBox;
+  platform::Label* flowResult;
+  platform::Button* flowButton;
+  // The released vapour.
+  platform::EntryBox* releasedPercentBox;
+  platform::Label* massFlowFactor;  // shows the computed flow once there is one
+  platform::Label* releasedFlowResult;
+  platform::Button* releasedButton;
+  // The concentration from a CTA.
+  platform::EntryBox* concentrationBox;
+  platform::EntryBox* leakFlowBox;
+  platform::EntryBox* ctaBox;
+  platform::Button* ctaButton;
+
+ private:
+  platform::StateBinding binding_;
+};
+
+}  // namespace korva

@@ -1,0 +1,61 @@
+#include "calc/ph.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace {
+
+// The ionic product of water at 25 °C.
+const Extended kIonicProduct = Extended(1) / 100000000000000;
+
+Extended Ln10() { return Ln(10); }
+
+}  // namespace
+
+// The quotient is shown as computed, not stored.
+void ConvertHydrogenToHydroxide(PhState& s) {
+  s.hydrogenConcentration = ParseNumber(s.ionicHydrogenText);
+  s.ionicHydroxideText = FormatExponent(kIonicProduct / s.hydrogenConcentration, 6, 4);
+}
+
+void ConvertHydroxideToHydrogen(PhState& s) {
+  s.hydroxideConcentration = ParseNumber(s.ionicHydroxideText);
+  s.ionicHydrogenText = FormatExponent(kIonicProduct / s.hydroxideConcentration, 6, 4);
+}
+
+// [H+] = 10^-pH, as e^(ln 10 x -pH).
+void ConvertPhToConcentration(PhState& s, SharedValues& shared) {
+  s.negativePh = ParseNumber(s.phText);
+  s.negativePh = -s.negativePh;
+  shared.lastResult = Exp(Ln10() * s.negativePh);
+  s.phHydrogenText = FormatExponent(shared.lastResult, 6, 4);
+}
+
+// pH = -ln [H+] / ln 10.
+void ConvertConcentrationToPh(PhState& s, SharedValues& shared) {
+  s.hydrogenConcentration = ParseNumber(s.phHydrogenText);
+  shared.lastResult = -Ln(s.hydrogenConcentration) / Ln10();
+  s.phText = FormatFixed(shared.lastResult, 4, 2);
+}
+
+// Every box is read first; then each quantity found equal to 0 is computed
+// and written back into its working value, so a later formula of the same
+// click uses it. The last result is left alone.
+void SolveMassConcentration(PhState& s, SharedValues& shared) {
+  s.hydrogenConcentration = ParseNumber(s.massHydrogenText);
+  s.massConcentration = ParseNumber(s.massConcentrationText);
+  shared.molarMass = ParseNumber(s.molarMassText);
+
+  if (s.hydrogenConcentration == 0) {
+    s.hydrogenConcentration = s.massConcentration / shared.molarMass;
+    s.massHydrogenText = FormatExponent(s.hydrogenConcentration, 6, 4);
+  }
+  if (s.massConcentration == 0) {
+    s.massConcentration = s.hydrogenConcentration * shared.molarMass;
+    s.massConcentrationText = FormatFixed(s.massConcentration, 6, 4);
+  }
+  if (shared.molarMass == 0) {
+    shared.molarMass = s.massConcentration / s.hydrogenConcentration;
+    s.molarMassText = FormatFixed(shared.molarMass, 6, 4);
+  }
+}
+
+}  // namespace korva::calc

@@ -1,0 +1,53 @@
+#include "calc/tnt.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace {
+
+// The yield is typed in percent.
+const Extended kPercent = Extended(1) / 100;
+// Heat of reaction of TNT, 4690 kJ/kg: dividing by it is multiplying by
+// its reciprocal.
+const Extended kPerTntHeat = Extended(1) / 4690;
+const Extended kOneThird = Extended(1) / 3;
+
+}  // namespace
+
+void ComputeTntEquivalence(TntState& s, SharedValues& shared) {
+  s.yieldPercent = ParseNumber(s.yieldText);
+  s.productMass = ParseNumber(s.productMassText);
+  s.heatOfReaction = ParseNumber(s.heatOfReactionText);
+
+  shared.lastResult =
+      (s.productMass * s.heatOfReaction) * (kPercent * s.yieldPercent) * kPerTntHeat;
+  s.equivalentMassResult = FormatFixed(shared.lastResult, 5, 2);
+  s.equivalentMassText = FormatFixed(shared.lastResult, 5, 2);
+}
+
+// The cube root is taken as exp(ln M / 3), never by a root that would accept
+// a mass of 0 or below: such a mass is a fault, not a distance. A computed
+// value goes into the last result and its box only, never back into its
+// working value, so a later formula of the same calculation still sees 0
+// there.
+void SolveReducedDistance(TntState& s, SharedValues& shared) {
+  s.radius = ParseNumber(s.radiusText);
+  s.lambda = ParseNumber(s.reducedDistanceText);
+  s.equivalentMass = ParseNumber(s.equivalentMassText);
+
+  if (s.radius == 0) {
+    const Extended cubeRoot = Exp(Ln(s.equivalentMass) * kOneThird);
+    shared.lastResult = cubeRoot * s.lambda;
+    s.radiusText = FormatFixed(shared.lastResult, 4, 1);
+  }
+  if (s.lambda == 0) {
+    const Extended cubeRoot = Exp(Ln(s.equivalentMass) * kOneThird);
+    shared.lastResult = s.radius / cubeRoot;
+    s.reducedDistanceText = FormatFixed(shared.lastResult, 4, 1);
+  }
+  if (s.equivalentMass == 0) {
+    const Extended q = s.radius / s.lambda;
+    shared.lastResult = (q * q) * q;
+    s.equivalentMassText = FormatFixed(shared.lastResult, 4, 1);
+  }
+}
+
+}  // namespace korva::calc
