@@ -5,6 +5,8 @@
 #   make test-sanitizers  every test again, built with ASan, UBSan and LSan
 #   make fuzz  each fuzz target for FUZZ_SECONDS (clang, libFuzzer)
 #   make bench every benchmark, with its ratio to a baseline of the same run
+#   make test-arm64  cross-builds for arm64, runs its tests under qemu-user and
+#              takes a picture of its main window on Xvfb
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -12,6 +14,10 @@ ASAN_BUILD_DIR ?= build-asan
 PORTABLE_BUILD_DIR ?= build-portable
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+ARM64_BUILD_DIR ?= build-arm64
+# Seconds for one test under qemu: the window tests that lay out tens of
+# thousands of characters take minutes there.
+ARM64_TEST_TIMEOUT ?= 1500
 
 # Every sanitizer report ends the process with an error; leaks are reported
 # except those of the third-party libraries listed in scripts/lsan.supp.
@@ -19,7 +25,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 
-.PHONY: all deps configure build run test test-portable test-sanitizers fuzz bench clean
+.PHONY: all deps configure build run test test-portable test-sanitizers fuzz bench test-arm64 clean
 
 all: build
 
@@ -64,5 +70,20 @@ fuzz:
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
 
+# arm64: Debian's cross compiler and the arm64 packages (dpkg multiarch), with
+# render_image and Qt's moc, rcc and uic running on the host; ctest runs every
+# arm64 test through qemu-user (cmake/aarch64-linux-gnu.cmake). The numbers
+# and window tests run; the real-window and install tests are native only.
+test-arm64: configure
+	bash scripts/install-arm64-deps.sh
+	cmake --build $(BUILD_DIR) --target korva_render_image -j $(JOBS)
+	cmake -S . -B $(ARM64_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DKORVA_BUILD_BENCHMARKS=OFF \
+	  -DKORVA_RENDER_IMAGE_EXECUTABLE=$(abspath $(BUILD_DIR))/tools/korva_render_image
+	cmake --build $(ARM64_BUILD_DIR) -j $(JOBS)
+	ctest --test-dir $(ARM64_BUILD_DIR) --output-on-failure -j 2 --timeout $(ARM64_TEST_TIMEOUT)
+	bash scripts/arm64-screenshot.sh $(ARM64_BUILD_DIR)/src/app/korva \
+	  $(ARM64_BUILD_DIR)/screenshots/korva-main-window.png
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "numbers/single.h"
+#include "x87_reference.h"
 
 namespace korva {
 namespace {
@@ -38,6 +39,7 @@ struct OperationCase {
 };
 
 TEST(ExtendedTest, OperationsRaiseTheFaultsOfTheFloatingPointUnit) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   const Extended max = LDBL_MAX;
   const Extended zero = 0.0L;
   const Extended negative_zero = -0.0L;
@@ -99,6 +101,7 @@ TEST(ExtendedTest, LnAndExpAreAccurate) {
 // Calculations mix working values, literals and extended results the way the
 // pages write them; every intermediate result stays extended.
 TEST(ExtendedTest, MixesWithWorkingValuesAndLiterals) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   Single volume, moles, temperature, pressure;
   volume = 10;
   moles = 2;
@@ -121,6 +124,7 @@ TEST(ExtendedTest, MixesWithWorkingValuesAndLiterals) {
 
 // The checks raise no hardware trap and leave no floating-point state behind.
 TEST(ExtendedTest, CalculationAfterAFaultGivesTheSameResult) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   auto calculate = [] { return (Extended(8.316) * 2 * 300 / 10).value(); };
   const long double before = calculate();
   EXPECT_THROW(Extended(1) / Extended(0), DivisionByZero);

@@ -9,6 +9,7 @@
 #include "numbers/decimal_separator.h"
 #include "numbers/parse_number.h"
 #include "numbers/single.h"
+#include "x87_reference.h"
 
 namespace korva {
 namespace {
@@ -88,6 +89,7 @@ struct FormatCase {
 };
 
 TEST(FormatNumberTest, RoundingCarriesAndPrecisionBoundaries) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   ScopedDecimalSeparator comma(',');
   const FormatCase cases[] = {
       {"15 nines fit the precision", FormatShort(999999999999999.0L), "999999999999999"},

@@ -9,6 +9,7 @@
 #include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
 #include "numbers/single.h"
+#include "x87_reference.h"
 
 namespace korva {
 namespace {
@@ -97,11 +98,13 @@ void ExpectParse(const std::string& text, const ParseCase& expected) {
 }
 
 TEST(ParseNumberTest, ReadsTextsWithCommaSeparator) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   ScopedDecimalSeparator comma(',');
   for (const ParseCase& c : kCases) ExpectParse(c.text, c);
 }
 
 TEST(ParseNumberTest, ReadsTextsWithPointSeparator) {
+  KORVA_SKIP_WITHOUT_X87_REFERENCE();
   ScopedDecimalSeparator point('.');
   for (const ParseCase& c : kCases) ExpectParse(WithPointSeparator(c.text), c);
 }
@@ -160,14 +163,14 @@ TEST(ParseNumberTest, LongDigitStringsRoundAtEachAccumulationStep) {
   for (int trial = 0; trial < 2000; ++trial) {
     const int length = 15 + static_cast<int>(random() % 30);
     std::string text;
-    long double reference = 0;
+    Extended reference = 0;
     for (int i = 0; i < length; ++i) {
       const int digit = static_cast<int>(random() % 10);
       text += static_cast<char>('0' + digit);
       reference = reference * 10;
       reference = reference + digit;
     }
-    ASSERT_EQ(ParseNumber(text).value(), reference) << text;
+    ASSERT_EQ(ParseNumber(text).value(), reference.value()) << text;
   }
 }
 
