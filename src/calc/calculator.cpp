@@ -38,4 +38,4 @@ const std::vector<NamedHandler>& AllHandlers() {
   return handlers;
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

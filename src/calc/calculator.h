@@ -37,4 +37,4 @@ struct NamedHandler {
 // Every button and exit handler of every page, in page order.
 const std::vector<NamedHandler>& AllHandlers();
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -37,4 +37,4 @@ void ComputeStoichiometricConcentration(ConcentrationState& s, SharedValues& sha
   s.flashPointPressureResult = FormatGeneral(kPercentToBars * shared.lastResult, 3, 4) + " Bars";
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

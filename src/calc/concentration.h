@@ -29,4 +29,4 @@ struct ConcentrationState {
 void ComputeStoichiometricConcentration(ConcentrationState& state, SharedValues& shared,
                                         const ShowWarning& warn);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

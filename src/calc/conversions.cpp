@@ -66,4 +66,4 @@ void SolveGasConcentration(ConversionsState& s, SharedValues& shared) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -43,4 +43,4 @@ void ConvertPercentToPpm(ConversionsState& state);
 // 0 into the last result and its box.
 void SolveGasConcentration(ConversionsState& state, SharedValues& shared);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

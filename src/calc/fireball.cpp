@@ -85,4 +85,4 @@ void ComputeThermalFlux(ThermalFluxState& s, SharedValues& shared) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

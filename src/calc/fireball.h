@@ -57,4 +57,4 @@ void ComputeFireball(FireballState& state);
 // as read and writes it into its box and into the shared last result.
 void ComputeThermalFlux(ThermalFluxState& state, SharedValues& shared);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

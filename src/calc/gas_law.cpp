@@ -36,4 +36,4 @@ void SolveGasLaw(GasLawState& s, SharedValues& shared) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -25,4 +25,4 @@ struct GasLawState {
 // as read and writes it into its box and into the shared last result.
 void SolveGasLaw(GasLawState& state, SharedValues& shared);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -91,4 +91,4 @@ void SolveCtaConcentration(LeakState& s) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

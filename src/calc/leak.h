@@ -69,4 +69,4 @@ void ComputeReleasedVapour(LeakState& state, const SharedValues& shared);
 // [C] = flow x CTA, solved for each that holds 0 in that order.
 void SolveCtaConcentration(LeakState& state);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -58,4 +58,4 @@ void SolveMassConcentration(PhState& s, SharedValues& shared) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -41,4 +41,4 @@ void ConvertConcentrationToPh(PhState& state, SharedValues& shared);
 // computes each one holding 0, in that order, from the values so far.
 void SolveMassConcentration(PhState& state, SharedValues& shared);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

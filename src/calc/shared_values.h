@@ -25,4 +25,4 @@ struct SharedValues {
 // the calculation then goes on.
 using ShowWarning = std::function<void(const std::string& text, const std::string& caption)>;
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

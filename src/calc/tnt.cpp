@@ -50,4 +50,4 @@ void SolveReducedDistance(TntState& s, SharedValues& shared) {
   }
 }
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -41,4 +41,4 @@ void ComputeTntEquivalence(TntState& state, SharedValues& shared);
 // last result.
 void SolveReducedDistance(TntState& state, SharedValues& shared);
 
-}  // namespace korva::calc
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
