@@ -22,29 +22,16 @@ if [ -n "${KORVA_EXTRA_ARM64_PACKAGES:-}" ]; then
   arm64_packages+=(${KORVA_EXTRA_ARM64_PACKAGES})
 fi
 
-installed() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
-}
-
-missing=()
-for p in "${host_packages[@]}"; do
-  installed "$p" || missing+=("$p")
-done
-for p in "${arm64_packages[@]}"; do
-  installed "$p:arm64" || missing+=("$p:arm64")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing missing packages: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install: ${missing[*]}" >&2; exit 1; }
-  sudo=(sudo)
-fi
+# The arm64 libraries come through dpkg multiarch: the architecture is
+# added once, then scripts/install-deps.sh installs whatever is missing of
+# its own list and of these.
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Run as root, or install sudo, to add arm64" >&2; exit 1; }
+    sudo=(sudo)
+  fi
   "${sudo[@]}" dpkg --add-architecture arm64
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt_get=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900)
-"${apt_get[@]}" update -q
-"${apt_get[@]}" install -y -q --no-install-recommends "${missing[@]}"
+KORVA_EXTRA_PACKAGES="${host_packages[*]} ${arm64_packages[*]/%/:arm64} ${KORVA_EXTRA_PACKAGES:-}" \
+  exec bash "$(dirname "$0")/install-deps.sh"

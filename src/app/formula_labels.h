@@ -23,6 +23,13 @@ inline platform::Label* FormulaLabel(QWidget* parent, const char* name,
   return label;
 }
 
+// The radical sign of a written square or cube root, 32 points, bold.
+inline QFont BoldRadicalFont() {
+  QFont font = platform::RadicalFont(32);
+  font.setBold(true);
+  return font;
+}
+
 // "[" or "]" around an entry box: 24 pixels high, standing 4 pixels above it.
 inline platform::Label* Bracket(QWidget* parent, const char* name, platform::DesignRect place,
                                  const char* caption) {

@@ -39,9 +39,8 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
   holeDiameterBox = new EntryBox(flowGroup, "Edit29", {152, 44, 41, 21},
                                  state.holeDiameterText.c_str(), "Diametre de la fuite en mm");
   new Label(flowGroup, "Label62", {200, 48, 5, 13}, "x");
-  QFont radical = platform::RadicalFont(32);
-  radical.setBold(true);
-  FormulaLabel(flowGroup, "Label63", {208, 40, 19, 35}, platform::kRadicalSign, radical);
+  FormulaLabel(flowGroup, "Label63", {208, 40, 19, 35}, platform::kRadicalSign,
+               BoldRadicalFont());
   FormulaLabel(flowGroup, "Label64", {224, 16, 104, 29}, "________", platform::WindowFont(24));
   fluidDensityBox = new EntryBox(flowGroup, "Edit30", {224, 44, 41, 21},
                                  state.fluidDensityText.c_str(), "Rho en kg/m3");

@@ -1,5 +1,6 @@
 #include "app/tnt_page.h"
 
+#include "app/formula_labels.h"
 #include "platform/fonts.h"
 
 namespace korva {
@@ -10,12 +11,6 @@ using platform::EntryBox;
 using platform::GroupBox;
 using platform::Label;
 using platform::RectangleShape;
-
-QFont BoldRadicalFont() {
-  QFont font = platform::RadicalFont(32);
-  font.setBold(true);
-  return font;
-}
 
 }  // namespace
 

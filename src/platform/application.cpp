@@ -28,6 +28,20 @@ Application::~Application() {
   if (application == this) application = nullptr;
 }
 
+namespace {
+
+// Runs `window` modally. The window that was active gets the activation
+// back when it closes, with its focus where it was: no window manager is
+// needed for the keyboard to reach it again.
+int ExecHandingActivationBack(QDialog& window) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int result = window.exec();
+  if (active) active->activateWindow();
+  return result;
+}
+
+}  // namespace
+
 void Application::MessageBox(const std::string& text, const std::string& caption,
                              MessageIcon icon) {
   if (messageBoxHook_) {
@@ -35,30 +49,20 @@ void Application::MessageBox(const std::string& text, const std::string& caption
     return;
   }
 
-  // The window that was active gets the activation back when the box
-  // closes, with its focus where it was: no window manager is needed for
-  // the keyboard to reach it again.
-  const QPointer<QWidget> active = QApplication::activeWindow();
-  QMessageBox box(active);
+  QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(caption));
   box.setTextFormat(Qt::PlainText);  // the text may quote whatever was typed
   box.setText(QString::fromStdString(text));
   box.setIcon(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (active) active->activateWindow();
+  ExecHandingActivationBack(box);
 }
 
 int Application::ShowModal(QDialog& window) {
   window.setWindowModality(Qt::ApplicationModal);
   if (modalHook_) return modalHook_(window);
-  // As for the message box: the window that was active gets the activation
-  // back once the modal window is closed.
-  const QPointer<QWidget> active = QApplication::activeWindow();
-  const int result = window.exec();
-  if (active) active->activateWindow();
-  return result;
+  return ExecHandingActivationBack(window);
 }
 
 void Application::ShowException(const std::string& message) {
