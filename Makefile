@@ -4,6 +4,7 @@
 #   make test-portable  every test again, with the portable extended arithmetic
 #   make test-sanitizers  every test again, built with ASan, UBSan and LSan
 #   make fuzz  each fuzz target for FUZZ_SECONDS (clang, libFuzzer)
+#   make format lays out every C++ file as .clang-format says
 #   make bench every benchmark, with its ratio to a baseline of the same run
 #   make test-arm64  cross-builds for arm64, runs its tests under qemu-user and
 #              takes a picture of its main window on Xvfb
@@ -25,7 +26,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 
-.PHONY: all deps configure build run test test-portable test-sanitizers fuzz bench test-arm64 clean
+.PHONY: all deps configure build run test format test-portable test-sanitizers fuzz bench test-arm64 clean
 
 all: build
 
@@ -66,6 +67,9 @@ fuzz:
 	  -DKORVA_FUZZ=ON -DKORVA_BUILD_TESTS=OFF -DKORVA_BUILD_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
+format:
+	bash scripts/check-format.sh --fix
 
 bench: build
 	bash bench/run.sh $(BUILD_DIR)

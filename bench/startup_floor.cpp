@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("&Fichier"));
   file->addAction(QStringLiteral("&Quitter"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* pages = window.menuBar()->addMenu(QStringLiteral("F&euillet"));
-  const char* const captions[] = {"&Gaz",  "&Concentration / LIE", "&Equivalence TNT", "&Bleve",
-                                  "&pH",   "&Débit de fuite",      "C&onversions"};
+  const char* const captions[] = {"&Gaz", "&Concentration / LIE", "&Equivalence TNT", "&Bleve",
+                                  "&pH",  "&Débit de fuite",      "C&onversions"};
   for (int i = 0; i < 7; ++i) {
     pages->addAction(QString::fromUtf8(captions[i]))
         ->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)));

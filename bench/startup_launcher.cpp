@@ -58,8 +58,7 @@ Sample RunOnce(Display* display, const char* program) {
       XEvent event;
       XNextEvent(display, &event);
       if (event.type == MapNotify && IsMainWindow(display, event.xmap.window)) {
-        milliseconds =
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         break;
       }
     }

@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const korva::ExtendedEncoding b = EncodingAt(header + 11);
   const int precision = static_cast<std::int8_t>(header[21]);
   const int digits = static_cast<std::int8_t>(header[22]);
-  const std::string text = size > kHeader
-                               ? std::string(reinterpret_cast<const char*>(data + kHeader), size - kHeader)
-                               : std::string();
+  const std::string text =
+      size > kHeader ? std::string(reinterpret_cast<const char*>(data + kHeader), size - kHeader)
+                     : std::string();
   korva::ScopedDecimalSeparator separator((header[0] & 1) ? '.' : ',');
 
   std::string differences = korva::differential::BinaryDifferences(a, b);

@@ -79,8 +79,9 @@ bool ExponentDigitsWellFormed(const std::string& digits, int min_width) {
   if (digits.size() > 5) return false;
   const bool minimal = digits.size() == 1 || digits[0] != '0';
   if (min_width <= 1) return minimal;
-  return static_cast<int>(digits.size()) == min_width ? true
-                                                     : minimal && static_cast<int>(digits.size()) > min_width;
+  return static_cast<int>(digits.size()) == min_width
+             ? true
+             : minimal && static_cast<int>(digits.size()) > min_width;
 }
 
 int SignificantDigits(const TextShape& s) {
@@ -119,10 +120,12 @@ void CheckGeneralShape(const char* format, const Input& in, const std::string& t
              Describe(format, in, text).c_str());
   if (s.has_exponent) {
     const int exponent = std::stoi(s.exponent) * (s.exponent_sign == '-' ? -1 : 1);
-    FUZZ_CHECK(s.exponent_sign != '+' && ExponentDigitsWellFormed(s.exponent, 1) &&
-                   s.integer.size() == 1 && (s.integer != "0" || MayLeadWithZero(in) || (rounded_away && !s.has_separator)) &&
-                   (exponent >= precision || exponent < -4),
-               "%s: not the general exponent form", Describe(format, in, text).c_str());
+    FUZZ_CHECK(
+        s.exponent_sign != '+' && ExponentDigitsWellFormed(s.exponent, 1) &&
+            s.integer.size() == 1 &&
+            (s.integer != "0" || MayLeadWithZero(in) || (rounded_away && !s.has_separator)) &&
+            (exponent >= precision || exponent < -4),
+        "%s: not the general exponent form", Describe(format, in, text).c_str());
   } else {
     FUZZ_CHECK(s.integer == "0" || s.integer[0] != '0', "%s: leading zero",
                Describe(format, in, text).c_str());
@@ -165,11 +168,11 @@ void CheckFormats(const Input& in) {
   // Exponent: exactly `precision` digits, "E", a sign, the padded exponent.
   {
     const auto s = korva::fuzz::SplitNumberText(exponent, sep);
-    FUZZ_CHECK(s && s->has_exponent && s->exponent_sign != 0 && s->integer.size() == 1 &&
-                   static_cast<int>(s->fraction.size()) == precision - 1 &&
-                   ExponentDigitsWellFormed(s->exponent,
-                                            in.digits >= 0 && in.digits <= 3 ? in.digits : 1),
-               "%s: not the exponent form", Describe("Exponent", in, exponent).c_str());
+    FUZZ_CHECK(
+        s && s->has_exponent && s->exponent_sign != 0 && s->integer.size() == 1 &&
+            static_cast<int>(s->fraction.size()) == precision - 1 &&
+            ExponentDigitsWellFormed(s->exponent, in.digits >= 0 && in.digits <= 3 ? in.digits : 1),
+        "%s: not the exponent form", Describe("Exponent", in, exponent).c_str());
     const bool zero = s->integer == "0" && AllZeros(s->fraction);
     FUZZ_CHECK(s->integer != "0" || zero || MayLeadWithZero(in), "%s: a leading zero digit",
                Describe("Exponent", in, exponent).c_str());
@@ -196,9 +199,9 @@ void CheckFormats(const Input& in) {
     }
     // Rounded to `digits` decimals (the argument itself) and to the precision,
     // then written with d decimals: beyond 18 the further decimals are cut.
-    CheckRereads("Fixed", in, fixed,
-                 relative + std::max(PowerOfTen(-static_cast<long>(in.digits)),
-                                     PowerOfTen(-decimals)));
+    CheckRereads(
+        "Fixed", in, fixed,
+        relative + std::max(PowerOfTen(-static_cast<long>(in.digits)), PowerOfTen(-decimals)));
   }
 }
 
@@ -217,7 +220,8 @@ void CheckShortOfSingle(float single, char separator) {
   }
   korva::Single stored;
   stored = korva::ParseNumber(text);
-  FUZZ_CHECK(stored.value() == single && (single == 0 || !std::signbit(single) == !std::signbit(stored.value())),
+  FUZZ_CHECK(stored.value() == single &&
+                 (single == 0 || !std::signbit(single) == !std::signbit(stored.value())),
              "FormatShort(%.9g) = %s reads back as %.9g", single, Quoted(text).c_str(),
              stored.value());
 }

@@ -50,24 +50,38 @@ const std::vector<HandlerModel>& Models() {
   Single* molar_mass = &c.shared.molarMass;
   static const std::vector<HandlerModel> models = {
       {"SolveGasLaw",
-       {{&c.gasLaw.pressureText, &c.gasLaw.pressure}, {&c.gasLaw.volumeText, &c.gasLaw.volume},
+       {{&c.gasLaw.pressureText, &c.gasLaw.pressure},
+        {&c.gasLaw.volumeText, &c.gasLaw.volume},
         {&c.gasLaw.molesText, &c.gasLaw.moles},
         {&c.gasLaw.temperatureText, &c.gasLaw.temperature}},
-       true, false, {}},
+       true,
+       false,
+       {}},
       // An oxygen amount of 0 becomes 1.
       {"ComputeStoichiometricConcentration",
        {{&c.concentration.fuelMolesText, &c.concentration.fuelMoles},
         {&c.concentration.oxygenMolesText, &c.concentration.oxygenMoles}},
-       true, true, {}},
+       true,
+       true,
+       {}},
       {"ComputeTntEquivalence",
-       {{&c.tnt.yieldText, &c.tnt.yieldPercent}, {&c.tnt.productMassText, &c.tnt.productMass},
+       {{&c.tnt.yieldText, &c.tnt.yieldPercent},
+        {&c.tnt.productMassText, &c.tnt.productMass},
         {&c.tnt.heatOfReactionText, &c.tnt.heatOfReaction}},
-       true, false, {}},
+       true,
+       false,
+       {}},
       {"SolveReducedDistance",
-       {{&c.tnt.radiusText, &c.tnt.radius}, {&c.tnt.reducedDistanceText, &c.tnt.lambda},
+       {{&c.tnt.radiusText, &c.tnt.radius},
+        {&c.tnt.reducedDistanceText, &c.tnt.lambda},
         {&c.tnt.equivalentMassText, &c.tnt.equivalentMass}},
-       true, false, {}},
-      {"ComputeFireball", {}, false, false,
+       true,
+       false,
+       {}},
+      {"ComputeFireball",
+       {},
+       false,
+       false,
        {&c.fireball.diameterCoefficient, &c.fireball.diameterExponent,
         &c.fireball.durationCoefficient, &c.fireball.durationExponent}},
       {"ComputeThermalFlux",
@@ -75,36 +89,61 @@ const std::vector<HandlerModel>& Models() {
         {&c.thermalFlux.radius1Text, &c.thermalFlux.radius1},
         {&c.thermalFlux.flux2Text, &c.thermalFlux.flux2},
         {&c.thermalFlux.radius2Text, &c.thermalFlux.radius2}},
-       true, false, {}},
-      {"ConvertHydrogenToHydroxide", {{&c.ph.ionicHydrogenText, &c.ph.hydrogenConcentration}},
-       false, false, {}},
-      {"ConvertHydroxideToHydrogen", {{&c.ph.ionicHydroxideText, &c.ph.hydroxideConcentration}},
-       false, false, {}},
+       true,
+       false,
+       {}},
+      {"ConvertHydrogenToHydroxide",
+       {{&c.ph.ionicHydrogenText, &c.ph.hydrogenConcentration}},
+       false,
+       false,
+       {}},
+      {"ConvertHydroxideToHydrogen",
+       {{&c.ph.ionicHydroxideText, &c.ph.hydroxideConcentration}},
+       false,
+       false,
+       {}},
       {"ConvertPhToConcentration", {{&c.ph.phText, &c.ph.negativePh}}, true, true, {}},
-      {"ConvertConcentrationToPh", {{&c.ph.phHydrogenText, &c.ph.hydrogenConcentration}}, true,
-       false, {}},
+      {"ConvertConcentrationToPh",
+       {{&c.ph.phHydrogenText, &c.ph.hydrogenConcentration}},
+       true,
+       false,
+       {}},
       {"SolveMassConcentration",
        {{&c.ph.massHydrogenText, &c.ph.hydrogenConcentration},
         {&c.ph.massConcentrationText, &c.ph.massConcentration},
         {&c.ph.molarMassText, molar_mass}},
-       false, true, {}},
+       false,
+       true,
+       {}},
       {"ComputeGasDensity",
-       {{&c.leak.densityText, &c.leak.density}, {&c.leak.molarMassText, molar_mass},
+       {{&c.leak.densityText, &c.leak.density},
+        {&c.leak.molarMassText, molar_mass},
         {&c.leak.gasPercentText, &c.leak.gasShare}},
-       false, true, {}},
+       false,
+       true,
+       {}},
       // The diameter goes into no working value of its own, only into the
       // hole's section.
       {"ComputeLeakFlow",
-       {{&c.leak.holeDiameterText, nullptr}, {&c.leak.fluidDensityText, &c.leak.fluidDensity},
+       {{&c.leak.holeDiameterText, nullptr},
+        {&c.leak.fluidDensityText, &c.leak.fluidDensity},
         {&c.leak.pressureDropText, &c.leak.pressureDrop}},
-       true, false, {&c.leak.dischargeCoefficient, &c.leak.holeSection}},
+       true,
+       false,
+       {&c.leak.dischargeCoefficient, &c.leak.holeSection}},
       // The percentage is stored as a share: read, scaled, then stored.
-      {"ComputeReleasedVapour", {{&c.leak.releasedPercentText, nullptr}}, false, true,
+      {"ComputeReleasedVapour",
+       {{&c.leak.releasedPercentText, nullptr}},
+       false,
+       true,
        {&c.leak.gasShare, &c.leak.flow}},
       {"SolveCtaConcentration",
-       {{&c.leak.concentrationText, &c.leak.concentration}, {&c.leak.leakFlowText, &c.leak.flow},
+       {{&c.leak.concentrationText, &c.leak.concentration},
+        {&c.leak.leakFlowText, &c.leak.flow},
         {&c.leak.ctaText, &c.leak.cta}},
-       false, true, {}},
+       false,
+       true,
+       {}},
       {"ConvertKelvinToCelsius", {{&c.conversions.kelvinText, nullptr}}, false, false, {}},
       {"ConvertCelsiusToKelvin", {{&c.conversions.celsiusText, nullptr}}, false, false, {}},
       {"ConvertCaloriesToJoules", {{&c.conversions.caloriesText, nullptr}}, false, false, {}},
@@ -114,8 +153,11 @@ const std::vector<HandlerModel>& Models() {
       {"SolveGasConcentration",
        {{&c.conversions.milligramsPerCubicMetreText, &c.conversions.milligramsPerCubicMetre},
         {&c.conversions.molarVolumeText, &c.conversions.molarVolume},
-        {&c.conversions.molarMassText, molar_mass}, {&c.conversions.ppmText, &c.conversions.ppm}},
-       true, false, {}},
+        {&c.conversions.molarMassText, molar_mass},
+        {&c.conversions.ppmText, &c.conversions.ppm}},
+       true,
+       false,
+       {}},
   };
   return models;
 }
@@ -270,15 +312,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const HandlerModel& model : Models())
     for (const Read& read : model.reads)
       if (seen.insert(read.text).second) typed_boxes.emplace_back(read.text, *read.text);
-  for (std::string* box : {&calculator.fireball.massForDiameterText,
-                           &calculator.fireball.massForDurationText})
+  for (std::string* box :
+       {&calculator.fireball.massForDiameterText, &calculator.fireball.massForDurationText})
     if (seen.insert(box).second) typed_boxes.emplace_back(box, *box);
   const auto& handlers = korva::calc::AllHandlers();
   FUZZ_CHECK(handlers.size() == Models().size(), "%zu handlers, %zu models", handlers.size(),
              Models().size());
   for (std::size_t i = 0; i < handlers.size(); ++i)
-    FUZZ_CHECK(std::strcmp(handlers[i].name, Models()[i].name) == 0, "model %zu is %s, not %s",
-               i, Models()[i].name, handlers[i].name);
+    FUZZ_CHECK(std::strcmp(handlers[i].name, Models()[i].name) == 0, "model %zu is %s, not %s", i,
+               Models()[i].name, handlers[i].name);
   return 0;
 }
 
@@ -291,8 +333,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
       case 0: {
-        auto& box = typed_boxes[input.ConsumeIntegralInRange<std::size_t>(
-            0, typed_boxes.size() - 1)];
+        auto& box =
+            typed_boxes[input.ConsumeIntegralInRange<std::size_t>(0, typed_boxes.size() - 1)];
         *box.first = RandomText(input);
         break;
       }

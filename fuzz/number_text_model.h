@@ -14,10 +14,10 @@ namespace korva::fuzz {
 // A text ParseNumber must accept as far as its grammar goes, rewritten for
 // strtold in the C locale, with what the range rules need to know.
 struct AcceptedText {
-  std::string c_text;            // "-123.45e+67"
+  std::string c_text;  // "-123.45e+67"
   bool negative = false;
   std::size_t significant_digits = 0;  // digits after the leading zeros
-  long scale = 0;                // exponent minus the number of fraction digits
+  long scale = 0;                      // exponent minus the number of fraction digits
 };
 
 // Blanks, sign, digits, separator, digits, (E|e) sign digits read until
@@ -60,12 +60,12 @@ inline std::optional<AcceptedText> AcceptNumberText(std::string_view text, char 
 
 struct TextShape {
   bool negative = false;
-  std::string integer;      // digits before the separator (or the one digit of an exponent form)
-  std::string fraction;     // digits after the separator; empty when none
+  std::string integer;   // digits before the separator (or the one digit of an exponent form)
+  std::string fraction;  // digits after the separator; empty when none
   bool has_separator = false;
   bool has_exponent = false;
-  char exponent_sign = 0;   // '+', '-' or 0 when none written
-  std::string exponent;     // exponent digits
+  char exponent_sign = 0;  // '+', '-' or 0 when none written
+  std::string exponent;    // exponent digits
 };
 
 // Splits -?digits(sep digits)?(E[+-]?digits)? ; nullopt for anything else.
@@ -74,7 +74,10 @@ inline std::optional<TextShape> SplitNumberText(std::string_view text, char sepa
   std::size_t i = 0;
   const std::size_t n = text.size();
   auto digit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
-  if (i < n && text[i] == '-') { s.negative = true; ++i; }
+  if (i < n && text[i] == '-') {
+    s.negative = true;
+    ++i;
+  }
   while (digit(i)) s.integer += text[i++];
   if (s.integer.empty()) return std::nullopt;
   if (i < n && text[i] == separator) {

@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the layout check of the sources
+  clang-format
   # the start-up benchmark watches the X server for the main window
   libx11-dev
   # platform plugins: offscreen for window tests, xcb for the real window

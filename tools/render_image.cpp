@@ -5,21 +5,19 @@
 //   16colours  the sixteen colours of the classic palette plus a
 //              transparent mask (the help window's icon)
 // Usage: render_image IN.svg OUT.png WIDTH HEIGHT FORMAT
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
-
 namespace {
 
 constexpr std::array<QRgb, 16> kClassicPalette = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
-    0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
-    0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 
 int NearestClassicColour(QRgb pixel) {
@@ -64,15 +62,16 @@ int Fail(const std::string& message) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 6) return Fail("usage: render_image IN.svg OUT.png WIDTH HEIGHT argb|rgb24|16colours");
+  if (argc != 6)
+    return Fail("usage: render_image IN.svg OUT.png WIDTH HEIGHT argb|rgb24|16colours");
   const QString format = QString::fromLocal8Bit(argv[5]);
   const QSize size(std::atoi(argv[3]), std::atoi(argv[4]));
 
   QImageReader reader(QString::fromLocal8Bit(argv[1]));
   reader.setScaledSize(size);
   QImage image = reader.read();
-  if (image.isNull()) return Fail("cannot read " + std::string(argv[1]) + ": " +
-                                  reader.errorString().toStdString());
+  if (image.isNull())
+    return Fail("cannot read " + std::string(argv[1]) + ": " + reader.errorString().toStdString());
   image = image.convertToFormat(QImage::Format_ARGB32);  // straight, not premultiplied
 
   if (format == "rgb24") {

@@ -9,8 +9,7 @@ using platform::Label;
 using platform::RectangleShape;
 
 ConversionsPage::ConversionsPage(QWidget* sheet, calc::SharedValues& shared) {
-  auto* temperatureGroup =
-      new GroupBox(sheet, "GroupBox10", {16, 8, 233, 129}, "Température");
+  auto* temperatureGroup = new GroupBox(sheet, "GroupBox10", {16, 8, 233, 129}, "Température");
   kelvinBox = new EntryBox(temperatureGroup, "Edit36", {56, 40, 41, 21}, state.kelvinText.c_str());
   new Label(temperatureGroup, "Label78", {104, 44, 15, 13}, "k =");
   celsiusBox =
@@ -36,24 +35,22 @@ ConversionsPage::ConversionsPage(QWidget* sheet, calc::SharedValues& shared) {
   ppmBox =
       new EntryBox(concentrationGroup, "Edit40", {8, 54, 49, 21}, state.ppmText.c_str(), "ppm");
   new Label(concentrationGroup, "Label83", {64, 58, 6, 13}, "=");
-  milligramsPerCubicMetreBox =
-      new EntryBox(concentrationGroup, "Edit41", {80, 40, 49, 21},
-                   state.milligramsPerCubicMetreText.c_str(), "mg/m3");
-  molarVolumeBox = new EntryBox(concentrationGroup, "Edit42", {144, 40, 49, 21},
-                                state.molarVolumeText.c_str(),
-                                "Volume d'une mole à température donnée");
+  milligramsPerCubicMetreBox = new EntryBox(concentrationGroup, "Edit41", {80, 40, 49, 21},
+                                            state.milligramsPerCubicMetreText.c_str(), "mg/m3");
+  molarVolumeBox =
+      new EntryBox(concentrationGroup, "Edit42", {144, 40, 49, 21}, state.molarVolumeText.c_str(),
+                   "Volume d'une mole à température donnée");
   new RectangleShape(concentrationGroup, "Shape4", {80, 64, 113, 1});
   molarMassBox = new EntryBox(concentrationGroup, "Edit43", {112, 72, 49, 21},
                               state.molarMassText.c_str(), "Masse molaire en g");
-  concentrationButton =
-      new Button(concentrationGroup, "Button12", {160, 104, 75, 25}, "Calculer");
+  concentrationButton = new Button(concentrationGroup, "Button12", {160, 104, 75, 25}, "Calculer");
 
   auto* shareGroup = new GroupBox(sheet, "GroupBox13", {280, 152, 233, 137}, "ppm en %");
-  shareInPpmBox = new EntryBox(shareGroup, "Edit44", {40, 40, 57, 21},
-                               state.shareInPpmText.c_str(), "ppm");
+  shareInPpmBox =
+      new EntryBox(shareGroup, "Edit44", {40, 40, 57, 21}, state.shareInPpmText.c_str(), "ppm");
   new Label(shareGroup, "Label86", {108, 44, 6, 13}, "=");
-  shareInPercentBox = new EntryBox(shareGroup, "Edit45", {128, 40, 57, 21},
-                                   state.shareInPercentText.c_str(), "%");
+  shareInPercentBox =
+      new EntryBox(shareGroup, "Edit45", {128, 40, 57, 21}, state.shareInPercentText.c_str(), "%");
 
   // The two ppm boxes share their hint; a screen reader tells them apart.
   platform::SetAccessibleName(ppmBox, "Concentration en ppm");

@@ -17,37 +17,37 @@ void FireballPage::CreateFireballGroup(QWidget* sheet) {
   calc::FireballState& s = fireball;
   fireballGroup = new GroupBox(sheet, "GroupBox5", {24, 8, 473, 193}, "Calculs de boule de feu");
   new Label(fireballGroup, "Label24", {64, 16, 107, 13}, "Valeurs désirées pour :");
-  lethalButton = new RadioButton(fireballGroup, "RadioButton1", {192, 16, 113, 17},
-                                 "Valeur Létal", s.lethalCriterion);
+  lethalButton = new RadioButton(fireballGroup, "RadioButton1", {192, 16, 113, 17}, "Valeur Létal",
+                                 s.lethalCriterion);
   burnsButton = new RadioButton(fireballGroup, "RadioButton2", {192, 32, 185, 17},
                                 "Seuil de brûlures significatives");
   // Each power law as written: title, coefficient, "x", the mass box with
   // its exponent raised at its upper right, "=", the result.
   new Label(fireballGroup, "Label23", {48, 64, 106, 13}, "Diamètre de la boule =");
-  diameterCoefficientLabel = new Label(fireballGroup, "Label25", {168, 64, 7, 13},
-                                       s.diameterCoefficientText.c_str());
+  diameterCoefficientLabel =
+      new Label(fireballGroup, "Label25", {168, 64, 7, 13}, s.diameterCoefficientText.c_str());
   new Label(fireballGroup, "Label26", {200, 64, 5, 13}, "x");
   massForDiameterBox = new EntryBox(fireballGroup, "Edit13", {208, 60, 57, 21},
                                     s.massForDiameterText.c_str(), "Masse en kg");
-  diameterExponentLabel = new Label(fireballGroup, "Label27", {272, 48, 6, 13},
-                                    s.diameterExponentText.c_str());
+  diameterExponentLabel =
+      new Label(fireballGroup, "Label27", {272, 48, 6, 13}, s.diameterExponentText.c_str());
   new Label(fireballGroup, "Label28", {312, 64, 6, 13}, "=");
   diameterResultLabel = new Label(fireballGroup, "Label30", {336, 64, 39, 13},
                                   s.diameterResultText.c_str(), "mètres");
   new Label(fireballGroup, "Label29", {41, 104, 113, 13}, "Temps de combustion =");
-  durationCoefficientLabel = new Label(fireballGroup, "Label31", {168, 104, 7, 13},
-                                       s.durationCoefficientText.c_str());
+  durationCoefficientLabel =
+      new Label(fireballGroup, "Label31", {168, 104, 7, 13}, s.durationCoefficientText.c_str());
   new Label(fireballGroup, "Label32", {200, 104, 5, 13}, "x");
   massForDurationBox = new EntryBox(fireballGroup, "Edit14", {208, 100, 57, 21},
                                     s.massForDurationText.c_str(), "Masse en kg");
-  durationExponentLabel = new Label(fireballGroup, "Label33", {272, 88, 6, 13},
-                                    s.durationExponentText.c_str());
+  durationExponentLabel =
+      new Label(fireballGroup, "Label33", {272, 88, 6, 13}, s.durationExponentText.c_str());
   new Label(fireballGroup, "Label34", {312, 104, 6, 13}, "=");
   burningTimeResultLabel = new Label(fireballGroup, "Label35", {336, 104, 39, 13},
                                      s.burningTimeResultText.c_str(), "secondes");
   new Label(fireballGroup, "Label36", {53, 144, 101, 13}, "Hauteur d'élévation =");
-  heightResultLabel = new Label(fireballGroup, "Label37", {176, 144, 39, 13},
-                                s.heightResultText.c_str(), "mètres");
+  heightResultLabel =
+      new Label(fireballGroup, "Label37", {176, 144, 39, 13}, s.heightResultText.c_str(), "mètres");
   fireballButton = new Button(fireballGroup, "Button5", {368, 152, 75, 25}, "Calculer");
   platform::SetTabOrder(
       {massForDiameterBox, massForDurationBox, fireballButton, lethalButton, burnsButton});
@@ -70,8 +70,9 @@ void FireballPage::CreateFireballGroup(QWidget* sheet) {
 // its "x"; the law squares the radii.
 void FireballPage::CreateFluxGroup(QWidget* sheet, calc::SharedValues& shared) {
   calc::ThermalFluxState& s = thermalFlux;
-  fluxGroup = new GroupBox(sheet, "GroupBox6", {24, 216, 473, 73}, "Rapports des Flux Thermiques",
-                           "Mettre un 0 dans la case de la valeur recherchée, puis cliquez sur Calculer");
+  fluxGroup =
+      new GroupBox(sheet, "GroupBox6", {24, 216, 473, 73}, "Rapports des Flux Thermiques",
+                   "Mettre un 0 dans la case de la valeur recherchée, puis cliquez sur Calculer");
   flux1Box = new EntryBox(fluxGroup, "Edit15", {24, 32, 57, 21}, s.flux1Text.c_str(), "Flux1");
   firstSquareLabel = new Label(fluxGroup, "Label41", {80, 24, 6, 13}, "2");
   new Label(fluxGroup, "Label38", {88, 36, 5, 13}, "x");
@@ -80,7 +81,8 @@ void FireballPage::CreateFluxGroup(QWidget* sheet, calc::SharedValues& shared) {
   flux2Box = new EntryBox(fluxGroup, "Edit17", {173, 32, 57, 21}, s.flux2Text.c_str(), "Flux2");
   secondSquareLabel = new Label(fluxGroup, "Label42", {232, 24, 6, 13}, "2");
   new Label(fluxGroup, "Label40", {240, 36, 5, 13}, "x");
-  radius2Box = new EntryBox(fluxGroup, "Edit18", {248, 32, 57, 21}, s.radius2Text.c_str(), "Rayon2");
+  radius2Box =
+      new EntryBox(fluxGroup, "Edit18", {248, 32, 57, 21}, s.radius2Text.c_str(), "Rayon2");
   fluxButton = new Button(fluxGroup, "Button6", {368, 32, 75, 25}, "Calculer");
   platform::SetTabOrder({flux1Box, radius1Box, flux2Box, radius2Box, fluxButton});
   for (Label* result : {diameterResultLabel, burningTimeResultLabel, heightResultLabel})

@@ -12,9 +12,8 @@ namespace korva {
 // A label in `font` that keeps its designed height, so that its glyph stands
 // where it was designed whatever the metrics of the installed face; its
 // width still follows the caption. The glyph is drawn from the label's top.
-inline platform::Label* FormulaLabel(QWidget* parent, const char* name,
-                                      platform::DesignRect place, const char* caption,
-                                      const QFont& font) {
+inline platform::Label* FormulaLabel(QWidget* parent, const char* name, platform::DesignRect place,
+                                     const char* caption, const QFont& font) {
   auto* label = new platform::Label(parent, name, place, caption);
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -32,7 +31,7 @@ inline QFont BoldRadicalFont() {
 
 // "[" or "]" around an entry box: 24 pixels high, standing 4 pixels above it.
 inline platform::Label* Bracket(QWidget* parent, const char* name, platform::DesignRect place,
-                                 const char* caption) {
+                                const char* caption) {
   return FormulaLabel(parent, name, place, caption, platform::WindowFont(24));
 }
 

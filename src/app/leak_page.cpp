@@ -39,8 +39,7 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
   holeDiameterBox = new EntryBox(flowGroup, "Edit29", {152, 44, 41, 21},
                                  state.holeDiameterText.c_str(), "Diametre de la fuite en mm");
   new Label(flowGroup, "Label62", {200, 48, 5, 13}, "x");
-  FormulaLabel(flowGroup, "Label63", {208, 40, 19, 35}, platform::kRadicalSign,
-               BoldRadicalFont());
+  FormulaLabel(flowGroup, "Label63", {208, 40, 19, 35}, platform::kRadicalSign, BoldRadicalFont());
   FormulaLabel(flowGroup, "Label64", {224, 16, 104, 29}, "________", platform::WindowFont(24));
   fluidDensityBox = new EntryBox(flowGroup, "Edit30", {224, 44, 41, 21},
                                  state.fluidDensityText.c_str(), "Rho en kg/m3");
@@ -49,8 +48,8 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
       new EntryBox(flowGroup, "Edit31", {280, 44, 49, 21}, state.pressureDropText.c_str(),
                    "Delta P en Pascals (Attention si fuite vapeur, mettre la PVS !)");
   new Label(flowGroup, "Label66", {336, 48, 6, 13}, "=");
-  flowResult = new Label(flowGroup, "Label67", {352, 48, 39, 13}, state.flowResult.c_str(),
-                         "en kg/s");
+  flowResult =
+      new Label(flowGroup, "Label67", {352, 48, 39, 13}, state.flowResult.c_str(), "en kg/s");
   flowButton = new Button(flowGroup, "Button10", {432, 40, 75, 25}, "Calculer");
   // m = percentage x flow = released flow
   new Label(flowGroup, "Label68", {8, 80, 298, 13},
@@ -101,8 +100,7 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(ctaBox, state.ctaText);
   binding_.OnClick(densityButton, [this, &shared] { calc::ComputeGasDensity(state, shared); });
   binding_.OnClick(flowButton, [this, &shared] { calc::ComputeLeakFlow(state, shared); });
-  binding_.OnClick(releasedButton,
-                   [this, &shared] { calc::ComputeReleasedVapour(state, shared); });
+  binding_.OnClick(releasedButton, [this, &shared] { calc::ComputeReleasedVapour(state, shared); });
   binding_.OnClick(ctaButton, [this] { calc::SolveCtaConcentration(state); });
 }
 

@@ -1,9 +1,9 @@
 // KORVA: quick values for chemical-hazard field teams.
 #include <QApplication>
 
-#include "app/main_window.h"
 #include "app/about_box.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 #include "app/version.h"
 #include "platform/application.h"
 #include "platform/style.h"

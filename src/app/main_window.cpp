@@ -45,8 +45,8 @@ MainWindow::MainWindow(QWidget* parent, PageBuilding building) : QMainWindow(par
 MainWindow::~MainWindow() { delete pageControl; }
 
 void MainWindow::CreateMenu() {
-  auto addItem = [this](QMenu* menu, const char* name, const char* caption,
-                        QKeySequence shortcut, std::function<void()> handler) {
+  auto addItem = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+                        std::function<void()> handler) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromUtf8(name));
     item->setShortcut(shortcut);
@@ -127,13 +127,27 @@ void MainWindow::CreatePages(PageBuilding building) {
 void MainWindow::BuildPage(int index) {
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
   switch (index) {
-    case 0: gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_); break;
-    case 1: concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_); break;
-    case 2: tntPage_ = std::make_unique<TntPage>(tntSheet, shared_); break;
-    case 3: fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_); break;
-    case 4: phPage_ = std::make_unique<PhPage>(phSheet, shared_); break;
-    case 5: leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_); break;
-    case 6: conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, shared_); break;
+    case 0:
+      gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_);
+      break;
+    case 1:
+      concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_);
+      break;
+    case 2:
+      tntPage_ = std::make_unique<TntPage>(tntSheet, shared_);
+      break;
+    case 3:
+      fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_);
+      break;
+    case 4:
+      phPage_ = std::make_unique<PhPage>(phSheet, shared_);
+      break;
+    case 5:
+      leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_);
+      break;
+    case 6:
+      conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, shared_);
+      break;
   }
   pageBuilt_[index] = true;
   // Controls added to a page already on screen must be shown explicitly;

@@ -8,11 +8,10 @@
 // the one dispatch point and shows the struct's texts again.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include <QMainWindow>
 #include <QTabWidget>
+#include <array>
+#include <memory>
 
 #include "app/concentration_page.h"
 #include "app/conversions_page.h"
@@ -34,8 +33,7 @@ class MainWindow : public QMainWindow {
   // shown, so that start-up builds only what the user sees.
   enum class PageBuilding { AllAtOnce, WhenFirstShown };
 
-  explicit MainWindow(QWidget* parent = nullptr,
-                      PageBuilding building = PageBuilding::AllAtOnce);
+  explicit MainWindow(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
   ~MainWindow() override;
 
   calc::SharedValues& sharedValues() { return shared_; }

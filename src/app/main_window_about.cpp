@@ -1,7 +1,7 @@
 // The menu "A propos": the help window and the about box.
-#include "app/main_window.h"
 #include "app/about_box.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 
 namespace korva {
 

@@ -21,8 +21,8 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   Bracket(group, "Label44", {128, 24, 7, 29}, "]");
   new Label(group, "Label45", {144, 32, 5, 13}, "x");
   Bracket(group, "Label46", {152, 24, 7, 29}, "[");
-  ionicHydroxideBox = new EntryBox(group, "Edit20", {160, 28, 73, 21},
-                                   s.ionicHydroxideText.c_str(), "Concentration en OH-");
+  ionicHydroxideBox = new EntryBox(group, "Edit20", {160, 28, 73, 21}, s.ionicHydroxideText.c_str(),
+                                   "Concentration en OH-");
   Bracket(group, "Label47", {232, 24, 7, 29}, "]");
   powerOfTenLabel = new Label(group, "Label48", {248, 32, 21, 13}, "= 10");
   exponentLabel = new Label(group, "Label49", {272, 16, 15, 13}, "-14");
@@ -37,8 +37,8 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   // [ H+ ] = mass concentration over molar mass
   massPanel = new Panel(group, "Panel1", {24, 112, 401, 105});
   Bracket(massPanel, "Label54", {16, 34, 7, 29}, "[");
-  massHydrogenBox = new EntryBox(massPanel, "Edit23", {24, 38, 81, 21},
-                                 s.massHydrogenText.c_str(), "Concentration en H+");
+  massHydrogenBox = new EntryBox(massPanel, "Edit23", {24, 38, 81, 21}, s.massHydrogenText.c_str(),
+                                 "Concentration en H+");
   Bracket(massPanel, "Label55", {104, 34, 7, 29}, "]");
   new Label(massPanel, "Label53", {112, 42, 6, 13}, "=", "=");
   massConcentrationBox = new EntryBox(massPanel, "Edit24", {128, 20, 81, 21},
@@ -52,10 +52,9 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   // The three [H+] boxes share their hint; a screen reader tells them apart.
   platform::SetAccessibleName(ionicHydrogenBox, "Concentration en H+ du produit ionique");
   platform::SetAccessibleName(phHydrogenBox, "Concentration en H+ du pH");
-  platform::SetAccessibleName(massHydrogenBox,
-                              "Concentration en H+ de la concentration massique");
-  platform::SetTabOrder({ionicHydrogenBox, ionicHydroxideBox, phBox, phHydrogenBox,
-                         massHydrogenBox, massConcentrationBox, molarMassBox, solveButton});
+  platform::SetAccessibleName(massHydrogenBox, "Concentration en H+ de la concentration massique");
+  platform::SetTabOrder({ionicHydrogenBox, ionicHydroxideBox, phBox, phHydrogenBox, massHydrogenBox,
+                         massConcentrationBox, molarMassBox, solveButton});
 
   binding_.BindText(ionicHydrogenBox, s.ionicHydrogenText);
   binding_.BindText(ionicHydroxideBox, s.ionicHydroxideText);
@@ -67,7 +66,8 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.OnExit(ionicHydrogenBox, [this] { calc::ConvertHydrogenToHydroxide(state); });
   binding_.OnExit(ionicHydroxideBox, [this] { calc::ConvertHydroxideToHydrogen(state); });
   binding_.OnExit(phBox, [this, &shared] { calc::ConvertPhToConcentration(state, shared); });
-  binding_.OnExit(phHydrogenBox, [this, &shared] { calc::ConvertConcentrationToPh(state, shared); });
+  binding_.OnExit(phHydrogenBox,
+                  [this, &shared] { calc::ConvertConcentrationToPh(state, shared); });
   binding_.OnClick(solveButton, [this, &shared] { calc::SolveMassConcentration(state, shared); });
 }
 

@@ -21,10 +21,10 @@ class PhPage {
   platform::GroupBox* group;
   platform::EntryBox* ionicHydrogenBox;
   platform::EntryBox* ionicHydroxideBox;
-  platform::Label* powerOfTenLabel;   // "= 10"
-  platform::Label* exponentLabel;     // "-14", raised after it
+  platform::Label* powerOfTenLabel;  // "= 10"
+  platform::Label* exponentLabel;    // "-14", raised after it
   platform::EntryBox* phBox;
-  platform::Label* minusLogLabel;     // "= - log"
+  platform::Label* minusLogLabel;  // "= - log"
   platform::EntryBox* phHydrogenBox;
   platform::Panel* massPanel;
   platform::EntryBox* massHydrogenBox;

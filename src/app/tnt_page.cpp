@@ -17,8 +17,8 @@ using platform::RectangleShape;
 TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
   // Masse éq. = yield x (product mass x delta H) / 4690, as written: the two
   // numerator boxes over a one-pixel bar, "4690" under it.
-  equivalenceGroup = new GroupBox(sheet, "GroupBox3", {40, 24, 457, 97},
-                                  "Calcul de l'équivalence TNT");
+  equivalenceGroup =
+      new GroupBox(sheet, "GroupBox3", {40, 24, 457, 97}, "Calcul de l'équivalence TNT");
   equivalentMassLabel = new Label(equivalenceGroup, "Label13", {40, 58, 52, 13},
                                   state.equivalentMassResult.c_str(), "Masse équivalente en kg");
   new Label(equivalenceGroup, "Label17", {104, 58, 6, 13}, "=");
@@ -38,8 +38,8 @@ TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
 
   // R = lambda x cube root of M: a radical sign with its small index "3",
   // and a row of large underscores as its bar over the mass box.
-  distanceGroup = new GroupBox(sheet, "GroupBox4", {40, 136, 457, 137},
-                               "Calcul de la distance réduite");
+  distanceGroup =
+      new GroupBox(sheet, "GroupBox4", {40, 136, 457, 137}, "Calcul de la distance réduite");
   radiusBox = new EntryBox(distanceGroup, "Edit10", {48, 56, 49, 21}, state.radiusText.c_str(),
                            "Rayon en mètres");
   new Label(distanceGroup, "Label18", {104, 58, 6, 13}, "=");

@@ -30,8 +30,8 @@ void ComputeStoichiometricConcentration(ConcentrationState& s, SharedValues& sha
     s.oxygenMolesText = "1";
   }
 
-  shared.lastResult = (kHundred * s.fuelMoles) /
-                      (s.oxygenMoles * kHundred * kOneTwentyFirst + s.fuelMoles);
+  shared.lastResult =
+      (kHundred * s.fuelMoles) / (s.oxygenMoles * kHundred * kOneTwentyFirst + s.fuelMoles);
   s.concentrationResult = " = " + FormatGeneral(shared.lastResult, 3, 3) + " %";
   s.lowerExplosiveLimitResult = "LIE = " + FormatGeneral(shared.lastResult * kHalf, 2, 3) + " %";
   s.flashPointPressureResult = FormatGeneral(kPercentToBars * shared.lastResult, 3, 4) + " Bars";

@@ -15,9 +15,9 @@ struct ConcentrationState {
   std::string fuelMolesText = "1";
   std::string oxygenMolesText = "1";
   // The result captions.
-  std::string concentrationResult = "= ";              // percent in air
-  std::string lowerExplosiveLimitResult = "LIE =";     // percent in air
-  std::string flashPointPressureResult = "";           // bars
+  std::string concentrationResult = "= ";           // percent in air
+  std::string lowerExplosiveLimitResult = "LIE =";  // percent in air
+  std::string flashPointPressureResult = "";        // bars
   // The working values, as last read.
   Single fuelMoles;
   Single oxygenMoles;

@@ -10,10 +10,10 @@ namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct GasLawState {
   // The entry boxes, as typed or as written back.
-  std::string pressureText = "2270";   // Pa
-  std::string volumeText = "1";        // litres
-  std::string molesText = "1";         // mol
-  std::string temperatureText = "273"; // K
+  std::string pressureText = "2270";    // Pa
+  std::string volumeText = "1";         // litres
+  std::string molesText = "1";          // mol
+  std::string temperatureText = "273";  // K
   // The working values, as last read.
   Single pressure;
   Single volume;

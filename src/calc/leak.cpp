@@ -1,6 +1,5 @@
 #include "calc/leak.h"
 
-
 #include "numbers/parse_with_comma.h"
 
 namespace korva::calc::inline KORVA_EXTENDED_VARIANT {

@@ -31,18 +31,18 @@ struct LeakState {
   std::string molarMassText = "71";   // g/mol
   std::string gasPercentText = "30";  // share of the gas in the mixture, %
   // The mass flow: kind x diameter x root(rho x delta P).
-  std::string leakKind;                    // the picked kind; empty while none is
-  std::string holeDiameterText = "10";     // mm
-  std::string fluidDensityText = "10";     // rho, kg/m3
-  std::string pressureDropText = "1E5";    // Pa
-  std::string flowResult = "Résultat";     // kg/s
+  std::string leakKind;                           // the picked kind; empty while none is
+  std::string holeDiameterText = "10";            // mm
+  std::string fluidDensityText = "10";            // rho, kg/m3
+  std::string pressureDropText = "1E5";           // Pa
+  std::string flowResult = "Résultat";            // kg/s
   std::string massFlowFactor = "Débit massique";  // the released row shows the flow here
   // The released vapour: percentage x last result.
   std::string releasedPercentText = "40";
-  std::string releasedFlowResult = "=";    // kg/s
+  std::string releasedFlowResult = "=";  // kg/s
   // The concentration: [C] = flow x CTA, the box that holds 0 is computed.
-  std::string concentrationText = "0";     // kg/m3
-  std::string leakFlowText = "0";          // kg/s
+  std::string concentrationText = "0";  // kg/m3
+  std::string leakFlowText = "0";       // kg/s
   std::string ctaText = "0";
 
   // The working values, as last read or computed. The density and the

@@ -14,9 +14,9 @@ namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
 struct TntState {
   // The equivalence: yield x (product mass x heat of reaction) / 4690.
-  std::string yieldText = "1";           // percent
-  std::string productMassText = "1";     // kg
-  std::string heatOfReactionText = "1";  // kJ/kg
+  std::string yieldText = "1";                      // percent
+  std::string productMassText = "1";                // kg
+  std::string heatOfReactionText = "1";             // kJ/kg
   std::string equivalentMassResult = "Masse éq. ";  // kg of TNT, once computed
   // The reduced-distance relation.
   std::string radiusText = "1";           // metres

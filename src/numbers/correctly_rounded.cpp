@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdint>
 // mpfr.h declares its uintmax_t functions only after <stdint.h>.
-#include <stdint.h>  // NOLINT
 #include <gmp.h>
 #include <mpfr.h>
+#include <stdint.h>  // NOLINT
 
 namespace korva {
 
@@ -79,8 +79,7 @@ ExtendedEncoding Get(const mpfr_t r) {
   return {static_cast<std::uint16_t>(sign | biased), significand};
 }
 
-ExtendedEncoding Evaluate(ExtendedEncoding x,
-                          int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+ExtendedEncoding Evaluate(ExtendedEncoding x, int (*function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
   ExtendedRange range;
   Number in, out;
   Set(in.value, x);
@@ -104,7 +103,8 @@ void Multiply(U128 a, U128 b, U128& high, U128& low) {
   const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
   const U128 p00 = static_cast<U128>(a0) * b0, p01 = static_cast<U128>(a0) * b1;
   const U128 p10 = static_cast<U128>(a1) * b0, p11 = static_cast<U128>(a1) * b1;
-  const U128 middle = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+  const U128 middle =
+      (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
   low = (middle << 64) | static_cast<std::uint64_t>(p00);
   high = p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
 }
@@ -171,9 +171,9 @@ S128 FixedPoint(const mpfr_t v, int shift) {
   return result;
 }
 
-constexpr int kLnFraction = 112;     // fixed point of the logarithm's sum
+constexpr int kLnFraction = 112;      // fixed point of the logarithm's sum
 constexpr int kSeriesFraction = 124;  // of the logarithm's series
-constexpr int kExpFraction = 126;    // of the reduced exponential argument
+constexpr int kExpFraction = 126;     // of the reduced exponential argument
 constexpr int kFirstLnIndex = 90, kLastLnIndex = 182;
 constexpr int kLnSeriesTerms = 18, kExpSeriesTerms = 14;
 
@@ -184,10 +184,10 @@ struct Tables {
   S128 ln2_high;  // ln 2 × 2^112, then the next 64 bits
   std::uint64_t ln2_low;
   S128 ln_reciprocal[kLastLnIndex + 1];  // ln(Reciprocal(j) / 2^24) × 2^112
-  U128 inverse[kLnSeriesTerms + 1];     // 2^124 / (n + 1)
-  U128 ln2_over_256;                    // ln 2 / 256 × 2^126, then 64 more bits
+  U128 inverse[kLnSeriesTerms + 1];      // 2^124 / (n + 1)
+  U128 ln2_over_256;                     // ln 2 / 256 × 2^126, then 64 more bits
   std::uint64_t ln2_over_256_low;
-  U128 power_of_two[256];               // 2^(j / 256) × 2^127
+  U128 power_of_two[256];                       // 2^(j / 256) × 2^127
   U128 inverse_factorial[kExpSeriesTerms + 1];  // 2^126 / n!
 };
 
@@ -258,8 +258,9 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
     denominator_bits = 64;
     ++k;
   }
-  const int j = static_cast<int>(
-      (static_cast<U128>(p.significand) + (U128{1} << (denominator_bits - 8))) >> (denominator_bits - 7));
+  const int j =
+      static_cast<int>((static_cast<U128>(p.significand) + (U128{1} << (denominator_bits - 8))) >>
+                       (denominator_bits - 7));
   // t = T / 2^(denominator_bits + 24), exact.
   const S128 t_scaled = static_cast<S128>(static_cast<U128>(p.significand) * Reciprocal(j)) -
                         (S128{1} << (denominator_bits + 24));
@@ -313,7 +314,8 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   // The nearest multiple of ln 2 / 256 (a double estimate is enough: only the
   // size of y depends on it), then y exactly modulo 2^128 in 2^-126 units.
   const double estimate = std::ldexp(static_cast<double>(p.significand), p.exponent);
-  const long long k = std::llround((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453));
+  const long long k =
+      std::llround((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453));
   U128 x_fixed = static_cast<U128>(p.significand) << (p.exponent + kExpFraction);
   if (p.negative) x_fixed = 0 - x_fixed;
   const S128 k_wide = k;
@@ -326,7 +328,8 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   U128 series = tables.inverse_factorial[kExpSeriesTerms];
   for (int n = kExpSeriesTerms - 1; n >= 0; --n) {
     const U128 product = MultiplyShift(y_magnitude, series, kExpFraction);
-    series = y_negative ? tables.inverse_factorial[n] - product : tables.inverse_factorial[n] + product;
+    series =
+        y_negative ? tables.inverse_factorial[n] - product : tables.inverse_factorial[n] + product;
   }
   const long long q = k >= 0 ? k / 256 : -((-k + 255) / 256);
   const int j = static_cast<int>(k - q * 256);

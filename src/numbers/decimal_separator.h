@@ -32,8 +32,7 @@ std::string LocaleNameFromEnvironment();
 // afterwards; for tests.
 class ScopedDecimalSeparator {
  public:
-  explicit ScopedDecimalSeparator(char separator)
-      : previous_(DecimalSeparator()) {
+  explicit ScopedDecimalSeparator(char separator) : previous_(DecimalSeparator()) {
     SetDecimalSeparator(separator);
   }
   ~ScopedDecimalSeparator() { SetDecimalSeparator(previous_); }

@@ -77,7 +77,9 @@ inline ExtendedEncoding EncodingOf(long double r) {
   std::memcpy(&e.sign_exponent, bytes + 8, 2);
   return e;
 }
-inline void FromEncoding(ExtendedEncoding e, long double& r) { r = SoftToLongDouble(SoftExtended::FromEncoding(e)); }
+inline void FromEncoding(ExtendedEncoding e, long double& r) {
+  r = SoftToLongDouble(SoftExtended::FromEncoding(e));
+}
 #endif
 
 // Called only when an operation of a and b gave the non-finite result r:
@@ -116,7 +118,7 @@ class BasicExtended {
  public:
   constexpr BasicExtended() = default;
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   constexpr BasicExtended(T v) : raw_(v) {}  // NOLINT: implicit
 
   static constexpr BasicExtended FromRaw(R raw) {

@@ -16,8 +16,7 @@ std::string ConversionMessage(std::string_view text) {
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view text)
-    : Fault(ConversionMessage(text)) {}
+ConversionError::ConversionError(std::string_view text) : Fault(ConversionMessage(text)) {}
 
 InvalidOperation::InvalidOperation() : Fault("Opération flottante incorrecte") {}
 

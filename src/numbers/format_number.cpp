@@ -159,9 +159,9 @@ std::string FormatExponent(E x, int precision, int digits) {
   return out.Text();
 }
 
-#define KORVA_FORMATS_OF(E)                                   \
-  template std::string FormatGeneral(E, int, int);            \
-  template std::string FormatFixed(E, int, int);              \
+#define KORVA_FORMATS_OF(E)                        \
+  template std::string FormatGeneral(E, int, int); \
+  template std::string FormatFixed(E, int, int);   \
   template std::string FormatExponent(E, int, int);
 KORVA_FORMATS_OF(PortableExtended)
 #ifdef KORVA_HAS_HARDWARE_EXTENDED

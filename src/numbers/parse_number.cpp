@@ -45,9 +45,7 @@ inline bool IsDigit(char c, unsigned& digit) {
   return digit < 10;
 }
 
-[[noreturn, gnu::cold]] void Reject(std::string_view text) {
-  throw ConversionError(text);
-}
+[[noreturn, gnu::cold]] void Reject(std::string_view text) { throw ConversionError(text); }
 
 }  // namespace
 

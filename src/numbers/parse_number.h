@@ -37,9 +37,7 @@ E ParseNumber(std::string_view text);
 inline namespace KORVA_EXTENDED_VARIANT {
 
 // Throws ConversionError, quoting the whole text, when it is not a number.
-inline Extended ParseNumber(std::string_view text) {
-  return generic::ParseNumber<Extended>(text);
-}
+inline Extended ParseNumber(std::string_view text) { return generic::ParseNumber<Extended>(text); }
 
 }  // namespace KORVA_EXTENDED_VARIANT
 }  // namespace korva

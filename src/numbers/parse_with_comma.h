@@ -18,4 +18,4 @@ inline Extended ParseWithComma(std::string_view text) {
   return ParseNumber(text);
 }
 
-}  // namespace korva
+}  // namespace korva::inline KORVA_EXTENDED_VARIANT

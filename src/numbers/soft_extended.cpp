@@ -214,8 +214,8 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   }
   if (a.is_zero() || b.is_zero()) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
-  return Round(negative, x.exponent + y.exponent,
-               static_cast<U128>(x.significand) * y.significand, false);
+  return Round(negative, x.exponent + y.exponent, static_cast<U128>(x.significand) * y.significand,
+               false);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {

@@ -44,7 +44,7 @@ class SoftExtended {
 
   // Exact.
   template <class T>
-    requires std::is_integral_v<T>
+  requires std::is_integral_v<T>
   constexpr SoftExtended(T v) {  // NOLINT: implicit, like the hardware's
     const bool negative = v < 0;
     std::uint64_t magnitude = static_cast<std::uint64_t>(v);
@@ -72,8 +72,8 @@ class SoftExtended {
     if (magnitude == 0) return FromEncoding({static_cast<std::uint16_t>(negative ? 0x8000 : 0), 0});
     const int shift = std::countl_zero(magnitude);
     const auto biased = static_cast<std::uint16_t>(kBias + 63 - shift);
-    return FromEncoding({static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)),
-                         magnitude << shift});
+    return FromEncoding(
+        {static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)), magnitude << shift});
   }
 
   constexpr ExtendedEncoding encoding() const { return bits_; }
@@ -93,7 +93,8 @@ class SoftExtended {
   constexpr bool is_zero() const { return biased_exponent() == 0 && bits_.significand == 0; }
 
   constexpr SoftExtended operator-() const {
-    return FromEncoding({static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
+    return FromEncoding(
+        {static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
   }
 
  private:

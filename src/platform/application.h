@@ -8,10 +8,9 @@
 // nothing the handler wrote before the fault is undone.
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <string>
-
-#include <QObject>
 
 class QDialog;
 class QWidget;

@@ -1,9 +1,10 @@
 #include "platform/controls.h"
 
+#include <qdrawutil.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "platform/application.h"
 
@@ -34,8 +35,8 @@ QString GroupTitle(const QWidget* control) {
 // other control keeps its shown text as name (a result label announces the
 // result) and is described by its hint.
 void Describe(QWidget* control, const QString& hint) {
-  const bool entry = qobject_cast<QLineEdit*>(control) != nullptr ||
-                     qobject_cast<QComboBox*>(control) != nullptr;
+  const bool entry =
+      qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr;
   if (entry) {
     if (!hint.isEmpty()) control->setAccessibleName(hint);
     const QWidget* around = control->parentWidget();
@@ -162,8 +163,8 @@ void RectangleShape::paintEvent(QPaintEvent*) {
   if (width() > 2 && height() > 2) painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
 }
 
-RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place,
-                         const char* caption, bool checked, const char* hint)
+RadioButton::RadioButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
+                         bool checked, const char* hint)
     : QRadioButton(QString::fromUtf8(caption), parent) {
   Place(this, name, place, hint);
   setChecked(checked);

@@ -10,9 +10,6 @@
 // request on to the parent widget, which is exactly that rule.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -21,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 namespace korva::platform {
 
@@ -55,7 +54,7 @@ QString ShownHint(const QWidget* control);
 class Label : public QLabel {
  public:
   Label(QWidget* parent, const char* name, DesignRect place, const char* caption,
-         const char* hint = "");
+        const char* hint = "");
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
@@ -70,7 +69,7 @@ class Label : public QLabel {
 class EntryBox : public QLineEdit {
  public:
   EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
-        const char* hint = "");
+           const char* hint = "");
   std::string Text() const;
   // Shows the new text from its first character, as a result is read.
   void SetText(const std::string& text);
@@ -83,14 +82,14 @@ class EntryBox : public QLineEdit {
 class Button : public QPushButton {
  public:
   Button(QWidget* parent, const char* name, DesignRect place, const char* caption,
-          const char* hint = "");
+         const char* hint = "");
   std::function<void()> OnClick;
 };
 
 class GroupBox : public QGroupBox {
  public:
   GroupBox(QWidget* parent, const char* name, DesignRect place, const char* caption,
-            const char* hint = "");
+           const char* hint = "");
 };
 
 // A panel: a plain frame that holds controls, raised by default.
@@ -127,7 +126,7 @@ class RectangleShape : public QWidget {
 class RadioButton : public QRadioButton {
  public:
   RadioButton(QWidget* parent, const char* name, DesignRect place, const char* caption,
-               bool checked = false, const char* hint = "");
+              bool checked = false, const char* hint = "");
   bool Checked() const { return isChecked(); }
 };
 
@@ -136,7 +135,7 @@ class RadioButton : public QRadioButton {
 class DropDownList : public QComboBox {
  public:
   DropDownList(QWidget* parent, const char* name, DesignRect place,
-            std::initializer_list<const char*> items, const char* hint = "");
+               std::initializer_list<const char*> items, const char* hint = "");
   std::string Text() const;
 };
 

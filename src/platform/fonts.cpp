@@ -25,20 +25,19 @@ QFont FontOf(const QString& family, int pixelHeight) {
 
 QFont WindowFont(int pixelHeight) {
   // Resolved once: listing the installed families is slow.
-  static const QString family = InstalledFamily(
-      {"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans", "Sans Serif"});
+  static const QString family =
+      InstalledFamily({"MS Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans", "Sans Serif"});
   return FontOf(family, pixelHeight);
 }
 
 QFont SerifFont(int pixelHeight) {
-  static const QString family = InstalledFamily(
-      {"Times New Roman", "Liberation Serif", "Tinos", "DejaVu Serif", "Serif"});
+  static const QString family =
+      InstalledFamily({"Times New Roman", "Liberation Serif", "Tinos", "DejaVu Serif", "Serif"});
   return FontOf(family, pixelHeight);
 }
 
 QFont RadicalFont(int pixelHeight) {
-  static const QString family =
-      InstalledFamily({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+  static const QString family = InstalledFamily({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
   return FontOf(family, pixelHeight);
 }
 

@@ -2,9 +2,9 @@
 // comma, and the error report a calculation's fault would show.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"

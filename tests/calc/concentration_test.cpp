@@ -1,10 +1,11 @@
 // The stoichiometric concentration: the three result captions, the last
 // result, the oxygen-zero warning, and what a fault leaves behind.
+#include "calc/concentration.h"
+
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "calc/concentration.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
@@ -29,31 +30,72 @@ void PrintTo(const ConcentrationCase& c, std::ostream* os) { *os << c.name; }
 constexpr std::array<const char*, 3> kDesigned = {"= ", "LIE =", ""};
 
 const ConcentrationCase kCases[] = {
-    {"InitialEntries", {"1", "1"}, "1", {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
+    {"InitialEntries",
+     {"1", "1"},
+     "1",
+     {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
      17.3553714752197265625f},
-    {"TwoMolesOfOxygen", {"1", "2"}, "2", {" = 9,5 %", "LIE = 4,8 %", "0,0475 Bars"},
+    {"TwoMolesOfOxygen",
+     {"1", "2"},
+     "2",
+     {" = 9,5 %", "LIE = 4,8 %", "0,0475 Bars"},
      9.502262115478515625f},
     {"NoFuel", {"0", "1"}, "1", {" = 0 %", "LIE = 0 %", "0 Bars"}, 0.0f},
     {"AlmostNoOxygen", {"1", "1E-30"}, "1E-30", {" = 100 %", "LIE = 50 %", "0,5 Bars"}, 100.0f},
-    {"TinyFuelTakesExponentForm", {"1E-8", "1"}, "1",
-     {" = 2,1E-7 %", "LIE = 1E-7 %", "1,05E-9 Bars"}, {}},
+    {"TinyFuelTakesExponentForm",
+     {"1E-8", "1"},
+     "1",
+     {" = 2,1E-7 %", "LIE = 1E-7 %", "1,05E-9 Bars"},
+     {}},
     // An oxygen amount that stores as 0 is warned about, replaced by 1, and
     // the calculation goes on.
-    {"OxygenZero", {"1", "0"}, "1", {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
-     17.3553714752197265625f, true},
-    {"OxygenNegativeZero", {"1", "-0"}, "1", {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
-     17.3553714752197265625f, true},
-    {"OxygenBelowSingleRange", {"1", "1E-50"}, "1", {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
-     17.3553714752197265625f, true},
+    {"OxygenZero",
+     {"1", "0"},
+     "1",
+     {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
+     17.3553714752197265625f,
+     true},
+    {"OxygenNegativeZero",
+     {"1", "-0"},
+     "1",
+     {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
+     17.3553714752197265625f,
+     true},
+    {"OxygenBelowSingleRange",
+     {"1", "1E-50"},
+     "1",
+     {" = 17,4 %", "LIE = 8,7 %", "0,0868 Bars"},
+     17.3553714752197265625f,
+     true},
     {"NoFuelNoOxygen", {"0", "0"}, "1", {" = 0 %", "LIE = 0 %", "0 Bars"}, 0.0f, true},
     // Faults: nothing is written, the last result keeps its value.
-    {"FuelCancelsTheAir", {"-100", "21"}, "21", kDesigned, kResultBefore, false,
+    {"FuelCancelsTheAir",
+     {"-100", "21"},
+     "21",
+     kDesigned,
+     kResultBefore,
+     false,
      "Division flottante par zéro."},
-    {"EmptyFuelNoWarning", {"", "0"}, "0", kDesigned, kResultBefore, false,
+    {"EmptyFuelNoWarning",
+     {"", "0"},
+     "0",
+     kDesigned,
+     kResultBefore,
+     false,
      "'' n'est pas une valeur flottante correcte."},
-    {"OxygenNotANumber", {"1", "abc"}, "abc", kDesigned, kResultBefore, false,
+    {"OxygenNotANumber",
+     {"1", "abc"},
+     "abc",
+     kDesigned,
+     kResultBefore,
+     false,
      "'abc' n'est pas une valeur flottante correcte."},
-    {"FuelBeyondSingle", {"3,5E38", "1"}, "1", kDesigned, kResultBefore, false,
+    {"FuelBeyondSingle",
+     {"3,5E38", "1"},
+     "1",
+     kDesigned,
+     kResultBefore,
+     false,
      "Débordement flottant."},
 };
 
@@ -76,10 +118,10 @@ class StoichiometricConcentration : public CalcTest {
   // Runs the calculation, recording each warning; returns the error report.
   std::string Compute() {
     return ReportOf([&] {
-      ComputeStoichiometricConcentration(state, shared, [&](const std::string& text,
-                                                            const std::string& caption) {
-        warnings.push_back({text, caption, state.oxygenMolesText});
-      });
+      ComputeStoichiometricConcentration(
+          state, shared, [&](const std::string& text, const std::string& caption) {
+            warnings.push_back({text, caption, state.oxygenMolesText});
+          });
     });
   }
 
@@ -88,7 +130,7 @@ class StoichiometricConcentration : public CalcTest {
 };
 
 class StoichiometricConcentrationCases : public StoichiometricConcentration,
-                           public ::testing::WithParamInterface<ConcentrationCase> {};
+                                         public ::testing::WithParamInterface<ConcentrationCase> {};
 
 TEST_P(StoichiometricConcentrationCases, Compute) {
   const ConcentrationCase& c = GetParam();

@@ -1,9 +1,10 @@
 // The conversions: the six exit conversions, each writing only its partner
 // box, and the gas concentration solved for the box that holds 0.
+#include "calc/conversions.h"
+
 #include <array>
 #include <optional>
 
-#include "calc/conversions.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
@@ -88,7 +89,7 @@ struct ConcentrationCase {
   const char* name;
   std::array<const char*, 4> typed;  // ppm, mg/m3, molar volume, molar mass
   std::array<const char*, 4> shown;
-  std::optional<float> result;       // nullopt: unchanged
+  std::optional<float> result;  // nullopt: unchanged
   const char* report = "";
 };
 void PrintTo(const ConcentrationCase& c, std::ostream* os) { *os << c.name; }
@@ -97,26 +98,49 @@ const ConcentrationCase kConcentrationCases[] = {
     {"InitialEntriesChangeNothing", {"1", "10000", "24", "71"}, {"1", "10000", "24", "71"}, {}},
     {"Ppm", {"0", "10000", "24", "71"}, {"3380,3", "10000", "24", "71"}, 3380.28173828125f},
     {"MgPerCubicMetre", {"1", "0", "24", "71"}, {"1", "3,0", "24", "71"}, 71.0f / 24.0f},
-    {"MolarVolumeShownWithOneDecimal", {"1", "10000", "0", "71"}, {"1", "10000", "0,0", "71"},
+    {"MolarVolumeShownWithOneDecimal",
+     {"1", "10000", "0", "71"},
+     {"1", "10000", "0,0", "71"},
      0.0071f},
-    {"MolarMassInExponentForm", {"1", "10000", "24", "0"}, {"1", "10000", "24", "2,4E5"},
+    {"MolarMassInExponentForm",
+     {"1", "10000", "24", "0"},
+     {"1", "10000", "24", "2,4E5"},
      240000.0f},
     {"LargePpm", {"0", "1E6", "24", "71"}, {"3,3803E5", "1E6", "24", "71"}, 338028.17f},
     {"ComputedValuesAreNotStoredBack", {"0", "0", "24", "71"}, {"0,0", "0,0", "24", "71"}, 0.0f},
-    {"NegativeZeroIsWanted", {"-0", "10000", "24", "71"}, {"3380,3", "10000", "24", "71"},
+    {"NegativeZeroIsWanted",
+     {"-0", "10000", "24", "71"},
+     {"3380,3", "10000", "24", "71"},
      3380.28173828125f},
-    {"TooSmallIsWanted", {"1E-50", "10000", "24", "71"}, {"3380,3", "10000", "24", "71"},
+    {"TooSmallIsWanted",
+     {"1E-50", "10000", "24", "71"},
+     {"3380,3", "10000", "24", "71"},
      3380.28173828125f},
-    {"PpmAndMolarMassDivideByZero", {"0", "10000", "24", "0"}, {"0", "10000", "24", "0"}, {},
+    {"PpmAndMolarMassDivideByZero",
+     {"0", "10000", "24", "0"},
+     {"0", "10000", "24", "0"},
+     {},
      "Division flottante par zéro."},
-    {"MgAndMolarVolumeDivideByZero", {"1", "0", "0", "71"}, {"1", "0", "0", "71"}, {},
+    {"MgAndMolarVolumeDivideByZero",
+     {"1", "0", "0", "71"},
+     {"1", "0", "0", "71"},
+     {},
      "Division flottante par zéro."},
-    {"ThreeZerosFaultAfterPpm", {"0", "0", "0", "71"}, {"0,0", "0", "0", "71"}, 0.0f,
+    {"ThreeZerosFaultAfterPpm",
+     {"0", "0", "0", "71"},
+     {"0,0", "0", "0", "71"},
+     0.0f,
      "Opération flottante incorrecte."},
     {"AllZero", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {}, "Opération flottante incorrecte."},
-    {"ResultBeyondSingle", {"0", "1E30", "1E30", "1"}, {"0", "1E30", "1E30", "1"}, {},
+    {"ResultBeyondSingle",
+     {"0", "1E30", "1E30", "1"},
+     {"0", "1E30", "1E30", "1"},
+     {},
      "Débordement flottant."},
-    {"PpmReadLast", {"abc", "x", "24", "71"}, {"abc", "x", "24", "71"}, {},
+    {"PpmReadLast",
+     {"abc", "x", "24", "71"},
+     {"abc", "x", "24", "71"},
+     {},
      "'x' n'est pas une valeur flottante correcte."},
 };
 

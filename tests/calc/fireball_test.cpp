@@ -2,10 +2,11 @@
 // thermal-flux law with its zero rule, and what a fault leaves behind. The
 // fireball coefficients are the program's own and read the same whatever
 // the user's decimal separator.
+#include "calc/fireball.h"
+
 #include <array>
 #include <optional>
 
-#include "calc/fireball.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
@@ -36,8 +37,7 @@ const FireballCase kFireballCases[] = {
     {"HeightFromDisplayedDiameter", false, "100", kLethal, {"22,1", "2,8", "11,1"}},
     {"FiftyTonnes", false, "50000", kLethal, {"309,9", "14,2", "155,0"}},
     {"HeightInExponentForm", false, "1E10", kLethal, {"55482,0", "339,2", "2,774E4"}},
-    {"DiameterReadBackFromExponentForm", false, "1E12", kLethal,
-     {"3,9278E5", "1123,2", "1,964E5"}},
+    {"DiameterReadBackFromExponentForm", false, "1E12", kLethal, {"3,9278E5", "1123,2", "1,964E5"}},
     // Faults at the diameter: the burning time's mass and the coefficients
     // are written.
     {"NoMass", false, "0", kLethal, kNoResult, "Division flottante par zéro."},
@@ -60,8 +60,8 @@ TEST_P(Fireball, Compute) {
   EXPECT_EQ(s.massForDurationText, c.mass);
   EXPECT_EQ((std::array{s.diameterCoefficientText, s.diameterExponentText,
                         s.durationCoefficientText, s.durationExponentText}),
-            (std::array<std::string, 4>{c.coefficients[0], c.coefficients[1],
-                                        c.coefficients[2], c.coefficients[3]}));
+            (std::array<std::string, 4>{c.coefficients[0], c.coefficients[1], c.coefficients[2],
+                                        c.coefficients[3]}));
   EXPECT_EQ(s.diameterResultText, c.shown[0]);
   EXPECT_EQ(s.burningTimeResultText, c.shown[1]);
   EXPECT_EQ(s.heightResultText, c.shown[2]);
@@ -110,7 +110,7 @@ struct FluxCase {
   const char* name;
   std::array<const char*, 4> typed;  // flux1, radius1, flux2, radius2
   std::array<const char*, 4> shown;
-  std::optional<float> result;       // the last result after it (nullopt: unchanged)
+  std::optional<float> result;  // the last result after it (nullopt: unchanged)
   const char* report = "";
 };
 
@@ -129,22 +129,43 @@ const FluxCase kFluxCases[] = {
     {"NegativeZero", {"-0", "2", "4", "1"}, {"1,00", "2", "4", "1"}, 1.0f},
     {"BelowSingleRange", {"1E-50", "2", "4", "1"}, {"1,00", "2", "4", "1"}, 1.0f},
     // Faults.
-    {"DivideByZero", {"0", "0", "1", "1"}, {"0", "0", "1", "1"}, {},
+    {"DivideByZero",
+     {"0", "0", "1", "1"},
+     {"0", "0", "1", "1"},
+     {},
      "Division flottante par zéro."},
-    {"ZeroOverZero", {"0", "0", "1", "0"}, {"0", "0", "1", "0"}, {},
+    {"ZeroOverZero",
+     {"0", "0", "1", "0"},
+     {"0", "0", "1", "0"},
+     {},
      "Opération flottante incorrecte."},
-    {"RootOfNegative", {"-1", "0", "1", "1"}, {"-1", "0", "1", "1"}, {},
+    {"RootOfNegative",
+     {"-1", "0", "1", "1"},
+     {"-1", "0", "1", "1"},
+     {},
      "Opération flottante incorrecte."},
-    {"ResultBeyondSingle", {"0", "1E-20", "1E30", "1E20"}, {"0", "1E-20", "1E30", "1E20"}, {},
+    {"ResultBeyondSingle",
+     {"0", "1E-20", "1E30", "1E20"},
+     {"0", "1E-20", "1E30", "1E20"},
+     {},
      "Débordement flottant."},
-    {"TypedBeyondSingle", {"0", "1", "1", "1E39"}, {"0", "1", "1", "1E39"}, {},
+    {"TypedBeyondSingle",
+     {"0", "1", "1", "1E39"},
+     {"0", "1", "1", "1E39"},
+     {},
      "Débordement flottant."},
-    {"NotANumber", {"0", "1", "", "1"}, {"0", "1", "", "1"}, {},
+    {"NotANumber",
+     {"0", "1", "", "1"},
+     {"0", "1", "", "1"},
+     {},
      "'' n'est pas une valeur flottante correcte."},
     // The first flux's step completes (0 / 2, times a second flux of 0),
     // then the second flux's step divides by the second radius of 0: the
     // first box keeps its new text.
-    {"EarlierStepKept", {"0", "2", "0", "0"}, {"0,00", "2", "0", "0"}, 0.0f,
+    {"EarlierStepKept",
+     {"0", "2", "0", "0"},
+     {"0,00", "2", "0", "0"},
+     0.0f,
      "Division flottante par zéro."},
 };
 

@@ -34,8 +34,8 @@ TEST(HandlersOnBothExtendedValues, EveryBranchOfEveryHandler) {
   std::string script;
   for (int kind = 1; kind <= 3; ++kind) {
     for (int box = 0; box < 45; ++box) {
-      script += {3, static_cast<char>(kind)};                    // a leak kind
-      script += {0, static_cast<char>(box), 1, '0'};             // "0" into the box
+      script += {3, static_cast<char>(kind)};         // a leak kind
+      script += {0, static_cast<char>(box), 1, '0'};  // "0" into the box
       for (int handler = 0; handler < 22; ++handler) script += {1, static_cast<char>(handler)};
     }
   }

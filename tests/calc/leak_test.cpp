@@ -1,9 +1,10 @@
 // Leaks: the density of a gas in air, the leak flow for each kind, the
 // released share of the last result of any page, and the CTA relation.
+#include "calc/leak.h"
+
 #include <array>
 #include <optional>
 
-#include "calc/leak.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
@@ -33,13 +34,21 @@ const ZeroRuleCase kDensityCases[] = {
     {"NegativeZeroIsWanted", {"-0", "71", "30"}, {"1,43400", "71", "30"}},
     {"TooSmallIsWanted", {"1E-50", "71", "30"}, {"1,43400", "71", "30"}},
     {"AllZero", {"0", "0", "0"}, {"1,00000", "0", "0"}, "Division flottante par zéro."},
-    {"AirWithoutShareIsZeroOverZero", {"1", "29", "0"}, {"1", "29", "0"},
+    {"AirWithoutShareIsZeroOverZero",
+     {"1", "29", "0"},
+     {"1", "29", "0"},
      "Opération flottante incorrecte."},
-    {"AirWithoutShareDividesByZero", {"1,5", "29", "0"}, {"1,5", "29", "0"},
+    {"AirWithoutShareDividesByZero",
+     {"1,5", "29", "0"},
+     {"1,5", "29", "0"},
      "Division flottante par zéro."},
-    {"DensityThenZeroOverZero", {"0", "29", "0"}, {"1,00000", "29", "0"},
+    {"DensityThenZeroOverZero",
+     {"0", "29", "0"},
+     {"1,00000", "29", "0"},
      "Opération flottante incorrecte."},
-    {"NotANumber", {"0", "7,1,", "30"}, {"0", "7,1,", "30"},
+    {"NotANumber",
+     {"0", "7,1,", "30"},
+     {"0", "7,1,", "30"},
      "'7,1,' n'est pas une valeur flottante correcte."},
     {"BeyondSingle", {"0", "71", "4E38"}, {"0", "71", "4E38"}, "Débordement flottant."},
 };
@@ -54,10 +63,14 @@ const ZeroRuleCase kCtaCases[] = {
     {"NothingAtZero", {"1", "2", "3"}, {"1", "2", "3"}},
     {"NegativeZeroIsWanted", {"-0", "2,513", "1E-3"}, {"2,513E-03", "2,513", "1E-3"}},
     {"TooSmallIsWanted", {"1E-50", "2,513", "1E-3"}, {"2,513E-03", "2,513", "1E-3"}},
-    {"InitialZerosFaultAfterConcentration", {"0", "0", "0"}, {"0,000E+00", "0", "0"},
+    {"InitialZerosFaultAfterConcentration",
+     {"0", "0", "0"},
+     {"0,000E+00", "0", "0"},
      "Opération flottante incorrecte."},
     {"FlowAndCtaDivideByZero", {"3", "0", "0"}, {"3", "0", "0"}, "Division flottante par zéro."},
-    {"ConcentrationBeyondSingle", {"0", "1E20", "1E20"}, {"0", "1E20", "1E20"},
+    {"ConcentrationBeyondSingle",
+     {"0", "1E20", "1E20"},
+     {"0", "1E20", "1E20"},
      "Débordement flottant."},
     {"Empty", {"0", "", "1"}, {"0", "", "1"}, "'' n'est pas une valeur flottante correcte."},
 };
@@ -118,15 +131,26 @@ const FlowCase kFlowCases[] = {
     {"Vapour", "Vapeur", {"10", "10", "1E5"}, "3,142", 3.1415927f},
     {"NoHoleNoFlow", "Mono-Phasique", {"0", "10", "1E5"}, "0,000", 0.0f},
     {"BothNegativeUnderTheRoot", "Mono-Phasique", {"10", "-10", "-1E5"}, "6,283", 6.2831855f},
-    {"NegativeUnderTheRoot", "Mono-Phasique", {"10", "10", "-1E5"}, nullptr, {},
+    {"NegativeUnderTheRoot",
+     "Mono-Phasique",
+     {"10", "10", "-1E5"},
+     nullptr,
+     {},
      "Opération flottante incorrecte."},
-    {"NotANumber", "Bi-Phasique", {"10", "1O", "1E5"}, nullptr, {},
+    {"NotANumber",
+     "Bi-Phasique",
+     {"10", "1O", "1E5"},
+     nullptr,
+     {},
      "'1O' n'est pas une valeur flottante correcte."},
-    {"PressureBeyondSingle", "Vapeur", {"10", "10", "1E39"}, nullptr, {},
-     "Débordement flottant."},
+    {"PressureBeyondSingle", "Vapeur", {"10", "10", "1E39"}, nullptr, {}, "Débordement flottant."},
     // No kind picked: nothing is read, nothing is written.
     {"NoKindChosen", "", {"10", "10", "1E5"}, nullptr, {}, "Choisissez le type de fuite."},
-    {"NoKindChosenBeforeReadingBoxes", "", {"abc", "", "x"}, nullptr, {},
+    {"NoKindChosenBeforeReadingBoxes",
+     "",
+     {"abc", "", "x"},
+     nullptr,
+     {},
      "Choisissez le type de fuite."},
 };
 
@@ -179,9 +203,9 @@ TEST_F(CalcTest, ReleasedVapourIsAShareOfTheLastResult) {
     const char* report;
   } const steps[] = {
       {0.0f, "40", "0,000", ""},
-      {6.2831855f, "40", "2,513", ""},               // a leak flow
-      {2270.26806640625f, "40", "908,107", ""},      // the gas page
-      {3380.28173828125f, "40", "1352,110", ""},     // the conversions page
+      {6.2831855f, "40", "2,513", ""},            // a leak flow
+      {2270.26806640625f, "40", "908,107", ""},   // the gas page
+      {3380.28173828125f, "40", "1352,110", ""},  // the conversions page
       {1.0f, "4O", "1352,110", "'4O' n'est pas une valeur flottante correcte."},
   };
   LeakState s;

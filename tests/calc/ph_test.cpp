@@ -1,23 +1,29 @@
 // The pH page's calculations: the four exit conversions, the panel's zero
 // rule, and what each leaves in the shared values.
+#include "calc/ph.h"
+
 #include <array>
 #include <functional>
 #include <optional>
 
-#include "calc/ph.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
 namespace {
 
-enum class Conversion { HydrogenToHydroxide, HydroxideToHydrogen, PhToConcentration, ConcentrationToPh };
+enum class Conversion {
+  HydrogenToHydroxide,
+  HydroxideToHydrogen,
+  PhToConcentration,
+  ConcentrationToPh
+};
 
 struct ExitCase {
   const char* name;
   Conversion conversion;
-  const char* typed;              // in the box left
-  const char* shown;              // in its partner, which held "avant"
-  std::optional<float> result;    // the last result after it (nullopt: unchanged)
+  const char* typed;            // in the box left
+  const char* shown;            // in its partner, which held "avant"
+  std::optional<float> result;  // the last result after it (nullopt: unchanged)
   const char* report = "";
 };
 
@@ -39,7 +45,11 @@ const ExitCase kExitCases[] = {
     {"ZeroH", kToOH, "0", "avant", {}, "Division flottante par zéro."},
     {"HStoredAsZero", kToOH, "1E-50", "avant", {}, "Division flottante par zéro."},
     {"ZeroOH", kToH, "0", "avant", {}, "Division flottante par zéro."},
-    {"OHNotANumber", kToH, "1E-7x", "avant", {},
+    {"OHNotANumber",
+     kToH,
+     "1E-7x",
+     "avant",
+     {},
      "'1E-7x' n'est pas une valeur flottante correcte."},
     // [H+] = 10^-pH into the last result.
     {"Neutral", kFromPh, "7", "1,00000E-7", 1e-7f},
@@ -116,13 +126,19 @@ const PanelCase kPanelCases[] = {
     {"HThenMassConcentration", {"0", "0", "71"}, {"0,00000E+0", "0,0000", "71"}},
     {"MassConcentrationThenMolarMass", {"0,5", "0", "0"}, {"0,5", "0,0000", "0,0000"}},
     {"NegativeZeroIsWanted", {"-0", "12", "71"}, {"1,69014E-1", "12", "71"}},
-    {"HAndMolarMassDivideByZero", {"0", "12", "0"}, {"0", "12", "0"},
+    {"HAndMolarMassDivideByZero",
+     {"0", "12", "0"},
+     {"0", "12", "0"},
      "Division flottante par zéro."},
     {"AllZero", {"0", "0", "0"}, {"0", "0", "0"}, "Opération flottante incorrecte."},
     {"HBeyondSingle", {"0", "1E30", "1E-30"}, {"0", "1E30", "1E-30"}, "Débordement flottant."},
-    {"MolarMassBeyondSingle", {"1E-30", "1E20", "0"}, {"1E-30", "1E20", "0"},
+    {"MolarMassBeyondSingle",
+     {"1E-30", "1E20", "0"},
+     {"1E-30", "1E20", "0"},
      "Débordement flottant."},
-    {"NotANumber", {"0", "12", "7l"}, {"0", "12", "7l"},
+    {"NotANumber",
+     {"0", "12", "7l"},
+     {"0", "12", "7l"},
      "'7l' n'est pas une valeur flottante correcte."},
 };
 

@@ -1,10 +1,11 @@
 // The TNT equivalence and the reduced-distance relation: what each
 // calculation writes, its zero rule, the chain from the equivalent mass
 // into the relation, and what a fault leaves behind.
+#include "calc/tnt.h"
+
 #include <array>
 #include <optional>
 
-#include "calc/tnt.h"
 #include "calc_fixture.h"
 
 namespace korva::calc::testing {
@@ -73,15 +74,30 @@ const DistanceCase kDistanceCases[] = {
     {"RadiusAndReducedDistance", {"0", "0", "8"}, {"0,0", "0,0", "8"}, 0.0f},
     // Faults: the cube root of a mass of 0 or below, never taken by a root
     // that would accept it.
-    {"RadiusWithNoMass", {"0", "1", "0"}, {"0", "1", "0"}, kResultBefore,
+    {"RadiusWithNoMass",
+     {"0", "1", "0"},
+     {"0", "1", "0"},
+     kResultBefore,
      "Division flottante par zéro."},
-    {"ReducedDistanceWithNoMass", {"1", "0", "0"}, {"1", "0", "0"}, kResultBefore,
+    {"ReducedDistanceWithNoMass",
+     {"1", "0", "0"},
+     {"1", "0", "0"},
+     kResultBefore,
      "Division flottante par zéro."},
-    {"NegativeMass", {"0", "1", "-8"}, {"0", "1", "-8"}, kResultBefore,
+    {"NegativeMass",
+     {"0", "1", "-8"},
+     {"0", "1", "-8"},
+     kResultBefore,
      "Opération flottante incorrecte."},
-    {"ResultBeyondSingle", {"1E20", "1E-20", "0"}, {"1E20", "1E-20", "0"}, kResultBefore,
+    {"ResultBeyondSingle",
+     {"1E20", "1E-20", "0"},
+     {"1E20", "1E-20", "0"},
+     kResultBefore,
      "Débordement flottant."},
-    {"MassNotANumber", {"0", "1", "x"}, {"0", "1", "x"}, kResultBefore,
+    {"MassNotANumber",
+     {"0", "1", "x"},
+     {"0", "1", "x"},
+     kResultBefore,
      "'x' n'est pas une valeur flottante correcte."},
 };
 

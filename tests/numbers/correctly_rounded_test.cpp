@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <random>
 // mpfr.h declares its uintmax_t functions only after <stdint.h>.
-#include <stdint.h>  // NOLINT
 #include <mpfr.h>
+#include <stdint.h>  // NOLINT
 
 #include "numbers/extended.h"
 
@@ -86,14 +86,17 @@ TEST(CorrectlyRoundedTest, LnAndExpOfRandomValuesAreTheNearestValues) {
     }
     ExpectCorrectlyRounded(mpfr_log, LnOf, Extended::FromEncoding(ln_exponent, significand), "ln");
     // 2^-70 <= |x| < 8192 keeps e^x normal; the sign is random.
-    const auto exp_exponent = static_cast<std::uint16_t>(
-        (random() % 2 ? 0x8000 : 0) | (0x3FFF - 70 + random() % 83));
-    ExpectCorrectlyRounded(mpfr_exp, ExpOf, Extended::FromEncoding(exp_exponent, random() | SoftExtended::kLeadingBit), "exp");
+    const auto exp_exponent =
+        static_cast<std::uint16_t>((random() % 2 ? 0x8000 : 0) | (0x3FFF - 70 + random() % 83));
+    ExpectCorrectlyRounded(
+        mpfr_exp, ExpOf, Extended::FromEncoding(exp_exponent, random() | SoftExtended::kLeadingBit),
+        "exp");
   }
 }
 
 TEST(CorrectlyRoundedTest, ExpAtTheEdgesOfTheRange) {
-  EXPECT_EQ(Exp(-11355).Encoding().sign_exponent, 0x0001);  // still normal, 2^-16382 is about e^-11355.1
+  EXPECT_EQ(Exp(-11355).Encoding().sign_exponent,
+            0x0001);  // still normal, 2^-16382 is about e^-11355.1
   const ExtendedEncoding subnormal = Exp(-11380).Encoding();
   EXPECT_EQ(subnormal.sign_exponent, 0);
   EXPECT_NE(subnormal.significand, 0u);

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 namespace korva {
 namespace {
@@ -16,10 +16,10 @@ TEST(DecimalSeparatorTest, LocaleTextGivesOneAsciiCharacterOrPoint) {
     const char* text;
     char separator;
   } cases[] = {
-      {",", ','}, {".", '.'}, {"", '.'}, {",,", '.'},
-      {"\xD9\xAB", '.'},  // ARABIC DECIMAL SEPARATOR, two bytes
-      {"\xC2\xB7", '.'},  // MIDDLE DOT
-      {"\xB7", '.'},      // a lone non-ASCII byte
+      {",", ','},        {".", '.'},        {"", '.'},
+      {",,", '.'},       {"\xD9\xAB", '.'},  // ARABIC DECIMAL SEPARATOR, two bytes
+      {"\xC2\xB7", '.'},                     // MIDDLE DOT
+      {"\xB7", '.'},                         // a lone non-ASCII byte
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalSeparatorFromLocaleText(c.text), c.separator) << c.text;

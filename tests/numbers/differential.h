@@ -95,9 +95,8 @@ inline std::string FormatDifferences(ExtendedEncoding x, int precision, int digi
   out += Difference("FormatGeneral" + args, [&]<class E>() {
     return generic::FormatGeneral(Make<E>(x), precision, digits);
   });
-  out += Difference("FormatFixed" + args, [&]<class E>() {
-    return generic::FormatFixed(Make<E>(x), precision, digits);
-  });
+  out += Difference("FormatFixed" + args,
+                    [&]<class E>() { return generic::FormatFixed(Make<E>(x), precision, digits); });
   out += Difference("FormatExponent" + args, [&]<class E>() {
     return generic::FormatExponent(Make<E>(x), precision, digits);
   });
@@ -106,8 +105,8 @@ inline std::string FormatDifferences(ExtendedEncoding x, int precision, int digi
 
 // The precisions and digits the pages write with.
 inline constexpr int kPagePrecisionsAndDigits[][2] = {
-    {15, 0}, {6, 2}, {5, 1}, {4, 1}, {6, 3}, {5, 2}, {4, 2}, {6, 4},
-    {4, 3},  {4, 5}, {3, 4}, {3, 3}, {2, 3},
+    {15, 0}, {6, 2}, {5, 1}, {4, 1}, {6, 3}, {5, 2}, {4, 2},
+    {6, 4},  {4, 3}, {4, 5}, {3, 4}, {3, 3}, {2, 3},
 };
 
 // Negation, sqrt, ln, exp, the store into a single, and FormatShort and the
@@ -124,8 +123,8 @@ inline std::string UnaryDifferences(ExtendedEncoding x) {
     s = Make<E>(x);
     return s.value();
   });
-  out += Difference("FormatShort" + args,
-                    [&]<class E>() { return generic::FormatShort(Make<E>(x)); });
+  out +=
+      Difference("FormatShort" + args, [&]<class E>() { return generic::FormatShort(Make<E>(x)); });
   for (const auto& [precision, digits] : kPagePrecisionsAndDigits) {
     out += FormatDifferences(x, precision, digits);
   }

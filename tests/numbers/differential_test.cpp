@@ -17,36 +17,36 @@ namespace {
 const std::vector<ExtendedEncoding>& SpecialEncodings() {
   static const std::vector<ExtendedEncoding> encodings = [] {
     const ExtendedEncoding base[] = {
-        {0x0000, 0},                      // 0
-        {0x7FFF, 0x8000000000000000u},    // infinity
-        {0x7FFF, 0xC000000000000000u},    // quiet NaN
-        {0x7FFF, 0xC000000000000001u},    // quiet NaN with a payload
-        {0x7FFF, 0x8000000000000001u},    // signalling NaN
-        {0x7FFF, 0x8123456789ABCDEFu},    // signalling NaN, larger payload
-        {0x7FFF, 0x0000000000000001u},    // pseudo-NaN
-        {0x7FFF, 0x0000000000000000u},    // pseudo-infinity
-        {0x3FFF, 0x4000000000000000u},    // unnormal
-        {0x0000, 0x0000000000000001u},    // smallest subnormal
-        {0x0000, 0x7FFFFFFFFFFFFFFFu},    // largest subnormal
-        {0x0000, 0x8000000000000001u},    // pseudo-denormal
-        {0x0001, 0x8000000000000000u},    // smallest normal
-        {0x7FFE, 0xFFFFFFFFFFFFFFFFu},    // largest
-        {0x3FFF, 0x8000000000000000u},    // 1
-        {0x3FFF, 0x8000000000000001u},    // 1 + ulp
-        {0x3FFE, 0xFFFFFFFFFFFFFFFFu},    // 1 - ulp
-        {0x403E, 0x8000000000000000u},    // 2^63
-        {0x403A, 0xDE0B6B3A76400000u},    // 10^18
-        {0x403A, 0xDE0B6B3A763FFFFFu},    // 10^18 - 1 ulp
-        {0x407E, 0xFFFFFF7FFFFFFFFFu},    // just below the halfway point to 2^128
-        {0x407E, 0xFFFFFF8000000000u},    // the halfway point to 2^128
-        {0x3F69, 0x8000000000000000u},    // 2^-150
-        {0x3F69, 0xC000000000000000u},    // 1.5 × 2^-149
-        {0x400C, 0xB172000000000000u},    // about 11356, near the overflow of exp
-        {0x400C, 0xB17217F7D1CF79ABu},    // ln of the largest number, about
-        {0x400C, 0xB18A000000000000u},    // about -11362 when negated: subnormal exp
-        {0x4008, 0xFA00000000000000u},    // 1000
-        {0x400B, 0xFA00000000000000u},    // 8000
-        {0x4009, 0x8950000000000000u},    // 2197
+        {0x0000, 0},                    // 0
+        {0x7FFF, 0x8000000000000000u},  // infinity
+        {0x7FFF, 0xC000000000000000u},  // quiet NaN
+        {0x7FFF, 0xC000000000000001u},  // quiet NaN with a payload
+        {0x7FFF, 0x8000000000000001u},  // signalling NaN
+        {0x7FFF, 0x8123456789ABCDEFu},  // signalling NaN, larger payload
+        {0x7FFF, 0x0000000000000001u},  // pseudo-NaN
+        {0x7FFF, 0x0000000000000000u},  // pseudo-infinity
+        {0x3FFF, 0x4000000000000000u},  // unnormal
+        {0x0000, 0x0000000000000001u},  // smallest subnormal
+        {0x0000, 0x7FFFFFFFFFFFFFFFu},  // largest subnormal
+        {0x0000, 0x8000000000000001u},  // pseudo-denormal
+        {0x0001, 0x8000000000000000u},  // smallest normal
+        {0x7FFE, 0xFFFFFFFFFFFFFFFFu},  // largest
+        {0x3FFF, 0x8000000000000000u},  // 1
+        {0x3FFF, 0x8000000000000001u},  // 1 + ulp
+        {0x3FFE, 0xFFFFFFFFFFFFFFFFu},  // 1 - ulp
+        {0x403E, 0x8000000000000000u},  // 2^63
+        {0x403A, 0xDE0B6B3A76400000u},  // 10^18
+        {0x403A, 0xDE0B6B3A763FFFFFu},  // 10^18 - 1 ulp
+        {0x407E, 0xFFFFFF7FFFFFFFFFu},  // just below the halfway point to 2^128
+        {0x407E, 0xFFFFFF8000000000u},  // the halfway point to 2^128
+        {0x3F69, 0x8000000000000000u},  // 2^-150
+        {0x3F69, 0xC000000000000000u},  // 1.5 × 2^-149
+        {0x400C, 0xB172000000000000u},  // about 11356, near the overflow of exp
+        {0x400C, 0xB17217F7D1CF79ABu},  // ln of the largest number, about
+        {0x400C, 0xB18A000000000000u},  // about -11362 when negated: subnormal exp
+        {0x4008, 0xFA00000000000000u},  // 1000
+        {0x400B, 0xFA00000000000000u},  // 8000
+        {0x4009, 0x8950000000000000u},  // 2197
     };
     std::vector<ExtendedEncoding> all;
     for (ExtendedEncoding e : base) {
@@ -61,12 +61,18 @@ const std::vector<ExtendedEncoding>& SpecialEncodings() {
 // A normal number with an exponent near `center` (in the biased scale), with
 // significands that are often all ones, all zeros or a single bit.
 ExtendedEncoding RandomNormal(std::mt19937_64& random, int center, int spread) {
-  const int biased = std::clamp<int>(center + static_cast<int>(random() % (2 * spread + 1)) - spread, 1, 0x7FFE);
+  const int biased =
+      std::clamp<int>(center + static_cast<int>(random() % (2 * spread + 1)) - spread, 1, 0x7FFE);
   std::uint64_t significand = random() | SoftExtended::kLeadingBit;
   switch (random() % 4) {
-    case 0: significand |= (std::uint64_t{1} << (random() % 64)) - 1; break;
-    case 1: significand &= ~((std::uint64_t{1} << (random() % 64)) - 1); break;
-    default: break;
+    case 0:
+      significand |= (std::uint64_t{1} << (random() % 64)) - 1;
+      break;
+    case 1:
+      significand &= ~((std::uint64_t{1} << (random() % 64)) - 1);
+      break;
+    default:
+      break;
   }
   const std::uint16_t sign = random() % 2 ? 0x8000 : 0;
   return {static_cast<std::uint16_t>(sign | biased), significand};
@@ -74,11 +80,16 @@ ExtendedEncoding RandomNormal(std::mt19937_64& random, int center, int spread) {
 
 ExtendedEncoding RandomEncoding(std::mt19937_64& random) {
   switch (random() % 6) {
-    case 0: return SpecialEncodings()[random() % SpecialEncodings().size()];
-    case 1: return {static_cast<std::uint16_t>(random()), random()};  // any pattern
-    case 2: return RandomNormal(random, 0x3FFF, 40);                  // what pages see
-    case 3: return {static_cast<std::uint16_t>(random() % 2 ? 0x8000 : 0), random() >> (random() % 64)};
-    default: return RandomNormal(random, 0x3FFF, 16400);
+    case 0:
+      return SpecialEncodings()[random() % SpecialEncodings().size()];
+    case 1:
+      return {static_cast<std::uint16_t>(random()), random()};  // any pattern
+    case 2:
+      return RandomNormal(random, 0x3FFF, 40);  // what pages see
+    case 3:
+      return {static_cast<std::uint16_t>(random() % 2 ? 0x8000 : 0), random() >> (random() % 64)};
+    default:
+      return RandomNormal(random, 0x3FFF, 16400);
   }
 }
 
@@ -131,9 +142,9 @@ TEST(DifferentialTest, ParseNumberGivesTheSameBits) {
     for (int j = 0; j < length; ++j) text += alphabet[random() % (sizeof alphabet - 1)];
     differences += ParseDifference(text);
     // Long digit strings reach the rounded accumulator.
-    differences += ParseDifference(std::string(1 + random() % 30, '9') + "," +
-                                   std::to_string(random()) + "E" +
-                                   std::to_string(static_cast<int>(random() % 10000) - 5000));
+    differences +=
+        ParseDifference(std::string(1 + random() % 30, '9') + "," + std::to_string(random()) + "E" +
+                        std::to_string(static_cast<int>(random() % 10000) - 5000));
   }
   EXPECT_EQ(differences, "");
 }

@@ -11,8 +11,7 @@ TEST(FaultsTest, MessagesAreTheFrenchTexts) {
   EXPECT_EQ(InvalidOperation().message(), "Opération flottante incorrecte");
   EXPECT_EQ(DivisionByZero().message(), "Division flottante par zéro");
   EXPECT_EQ(Overflow().message(), "Débordement flottant");
-  EXPECT_EQ(ConversionError("abc").message(),
-            "'abc' n'est pas une valeur flottante correcte");
+  EXPECT_EQ(ConversionError("abc").message(), "'abc' n'est pas une valeur flottante correcte");
 }
 
 TEST(FaultsTest, EveryFaultIsCaughtAsFaultWithItsMessageAsWhat) {
@@ -37,12 +36,12 @@ TEST(FaultsTest, ErrorReportAppendsAFullStopAfterCharactersAboveIt) {
       {"'abc' n'est pas une valeur flottante correcte",
        "'abc' n'est pas une valeur flottante correcte."},
       {"", ""},
-      {"Fin.", "Fin."},        // '.' itself is not above '.'
+      {"Fin.", "Fin."},  // '.' itself is not above '.'
       {"Attention !", "Attention !"},
-      {"1-", "1-"},            // '-' is 0x2D
-      {"a/", "a/."},           // '/' is 0x2F
+      {"1-", "1-"},   // '-' is 0x2D
+      {"a/", "a/."},  // '/' is 0x2F
       {"0", "0."},
-      {"é", "é."},             // the last UTF-8 byte 0xA9 counts as above
+      {"é", "é."},  // the last UTF-8 byte 0xA9 counts as above
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.report) << c.message;
 }

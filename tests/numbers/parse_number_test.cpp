@@ -20,9 +20,7 @@ struct ParseCase {
   bool rejected;
 };
 
-constexpr ParseCase Accepts(const char* text, long double value) {
-  return {text, value, false};
-}
+constexpr ParseCase Accepts(const char* text, long double value) { return {text, value, false}; }
 constexpr ParseCase Rejects(const char* text) { return {text, 0, true}; }
 
 // Scaled values are products of the power-of-ten table entries, which the

@@ -19,10 +19,28 @@ namespace {
 
 std::vector<float> SinglesToTry() {
   std::vector<float> values = {
-      0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 8.314f, 2270.0f, 1e15f, 1e16f, 3.4e38f,
-      FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN, 0x1p-149f, 0x3p-149f,
-      std::nextafter(FLT_MIN, 0.0f), std::nextafter(FLT_MAX, 0.0f),
-      std::nextafter(1.0f, 2.0f), std::nextafter(1.0f, 0.0f), 16777216.0f, 16777215.0f,
+      0.0f,
+      -0.0f,
+      1.0f,
+      -1.0f,
+      0.1f,
+      8.314f,
+      2270.0f,
+      1e15f,
+      1e16f,
+      3.4e38f,
+      FLT_MAX,
+      -FLT_MAX,
+      FLT_MIN,
+      -FLT_MIN,
+      0x1p-149f,
+      0x3p-149f,
+      std::nextafter(FLT_MIN, 0.0f),
+      std::nextafter(FLT_MAX, 0.0f),
+      std::nextafter(1.0f, 2.0f),
+      std::nextafter(1.0f, 0.0f),
+      16777216.0f,
+      16777215.0f,
   };
   std::mt19937 random(1789);
   while (values.size() < 200000) {

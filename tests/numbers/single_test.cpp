@@ -45,11 +45,7 @@ TEST(SingleTest, OverflowingStoreKeepsThePreviousValue) {
   constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
   const long double overflowing[] = {
       0x1p128L - 0x1p103L,  // the halfway point: FLT_MAX is odd, so up to 2^128
-      -(0x1p128L - 0x1p103L),
-      0x1p128L,
-      3.5e38L,
-      1e500L,
-      kInfinity,
+      -(0x1p128L - 0x1p103L), 0x1p128L, 3.5e38L, 1e500L, kInfinity,
   };
   for (long double x : overflowing) {
     Single s;

@@ -12,7 +12,7 @@
 #if LDBL_MANT_DIG == 64
 #define KORVA_SKIP_WITHOUT_X87_REFERENCE() static_cast<void>(0)
 #else
-#define KORVA_SKIP_WITHOUT_X87_REFERENCE()                                              \
+#define KORVA_SKIP_WITHOUT_X87_REFERENCE()                                               \
   GTEST_SKIP() << "its expected values are x87 long double arithmetic; long double has " \
                << LDBL_MANT_DIG << " significand bits here"
 #endif

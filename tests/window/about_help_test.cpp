@@ -1,11 +1,10 @@
 // The about box, the help window and the application icon.
-#include <functional>
-
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <functional>
 
 #include "app/images.h"
 #include "form_fixture.h"
@@ -162,21 +161,23 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
 TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
   form->gasLawPage()->pressureBox->SetText("0");
   bool blocked = false;
-  ASSERT_TRUE(WhileModal([&] { form->show(); }, [&](QWidget* modal) {
-    EXPECT_EQ(modal, aboutBox.get());
-    EXPECT_TRUE(form->isVisible());
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // Centred to within the window frame, whose size is known only once shown.
-    EXPECT_LE((aboutBox->frameGeometry().center() - screen.center()).manhattanLength(), 4);
+  ASSERT_TRUE(WhileModal(
+      [&] { form->show(); },
+      [&](QWidget* modal) {
+        EXPECT_EQ(modal, aboutBox.get());
+        EXPECT_TRUE(form->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // Centred to within the window frame, whose size is known only once shown.
+        EXPECT_LE((aboutBox->frameGeometry().center() - screen.center()).manhattanLength(), 4);
 
-    ClickThroughWindowSystem(form->gasLawPage()->solveButton);
-    KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    blocked = form->gasLawPage()->pressureBox->Text() == "0" &&
-              form->pageControl->currentWidget() == form->gasLawSheet;
+        ClickThroughWindowSystem(form->gasLawPage()->solveButton);
+        KeyThroughWindowSystem(form.get(), Qt::Key_4, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        blocked = form->gasLawPage()->pressureBox->Text() == "0" &&
+                  form->pageControl->currentWidget() == form->gasLawSheet;
 
-    KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
-  }));
+        KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
+      }));
   EXPECT_TRUE(blocked);
   EXPECT_FALSE(aboutBox->isVisible());
 
@@ -192,12 +193,14 @@ TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
   };
   for (const auto& [name, close] : closers) {
     int escapeLeftItOpen = -1;
-    ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
-      KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Escape);
-      QCoreApplication::processEvents();
-      escapeLeftItOpen = aboutBox->isVisible();
-      close(*aboutBox);
-    })) << name;
+    ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); },
+                           [&](QWidget*) {
+                             KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Escape);
+                             QCoreApplication::processEvents();
+                             escapeLeftItOpen = aboutBox->isVisible();
+                             close(*aboutBox);
+                           }))
+        << name;
     EXPECT_EQ(escapeLeftItOpen, 1) << name;
     EXPECT_FALSE(aboutBox->isVisible()) << name;
   }
@@ -209,11 +212,12 @@ TEST_F(AboutHelpTest, AboutBoxHandsActivationBack) {
   ShowMainWindow();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
-    aboutBox->activateWindow();
-    QTest::qWaitForWindowActive(aboutBox.get());
-    ClickThroughWindowSystem(aboutBox->okButton);
-  }));
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); },
+                         [&](QWidget*) {
+                           aboutBox->activateWindow();
+                           QTest::qWaitForWindowActive(aboutBox.get());
+                           ClickThroughWindowSystem(aboutBox->okButton);
+                         }));
   EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   EXPECT_EQ(QApplication::activeWindow(), form.get());
 }
@@ -320,10 +324,11 @@ TEST_F(AboutHelpTest, OpeningTheAboutBoxLeavesTheHelpWindowAsItWas) {
   const QString text = helpWindow->helpText->document()->toRawText();
 
   bool helpShownMeanwhile = false;
-  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); }, [&](QWidget*) {
-    helpShownMeanwhile = helpWindow->isVisible();
-    aboutBox->okButton->click();
-  }));
+  ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); },
+                         [&](QWidget*) {
+                           helpShownMeanwhile = helpWindow->isVisible();
+                           aboutBox->okButton->click();
+                         }));
   EXPECT_TRUE(helpShownMeanwhile);
   EXPECT_TRUE(helpWindow->isVisible());
   EXPECT_EQ(helpWindow->geometry(), geometry);

@@ -16,8 +16,8 @@ using namespace platform;
 
 TEST_F(FormTest, ControlsAreNamedAndDescribedForScreenReaders) {
   QWidget page;
-  auto* group = new GroupBox(&page, "G", {0, 0, 400, 100}, "Loi de Mariotte",
-                              "Mettre un 0 dans la case");
+  auto* group =
+      new GroupBox(&page, "G", {0, 0, 400, 100}, "Loi de Mariotte", "Mettre un 0 dans la case");
   auto* panel = new Panel(group, "P", {0, 0, 300, 80});
   auto* hinted = new EntryBox(panel, "E1", {0, 0, 40, 21}, "1", "Volume en litres");
   auto* bare = new EntryBox(panel, "E2", {50, 0, 40, 21}, "2");
@@ -59,8 +59,8 @@ TEST_F(FormTest, ControlsAreNamedAndDescribedForScreenReaders) {
 // picked item is its value, never its name.
 TEST_F(FormTest, DropDownListKeepsItsNameAfterAPick) {
   QWidget page;
-  auto* list = new DropDownList(&page, "C", {0, 0, 80, 21}, {"Vapeur", "Bi-Phasique"},
-                                "Choisissez le type");
+  auto* list =
+      new DropDownList(&page, "C", {0, 0, 80, 21}, {"Vapeur", "Bi-Phasique"}, "Choisissez le type");
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(list);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->role(), QAccessible::ComboBox);
@@ -112,4 +112,3 @@ TEST_F(FormTest, ResultLabelsCanBeSelectedAndCopied) {
 
 }  // namespace
 }  // namespace korva::testing
-

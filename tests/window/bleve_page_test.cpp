@@ -25,11 +25,11 @@ TEST_F(BlevePageTest, FireballClickShowsEveryRow) {
   page().fireballButton->click();
 
   EXPECT_EQ(page().massForDurationBox->Text(), "1000");
-  EXPECT_EQ((std::array{page().diameterCoefficientLabel->Caption(),
-                        page().diameterExponentLabel->Caption(),
-                        page().durationCoefficientLabel->Caption(),
-                        page().durationExponentLabel->Caption()}),
-            (std::array<std::string, 4>{"4,710", "0,405", "0,852", "0,260"}));
+  EXPECT_EQ(
+      (std::array{
+          page().diameterCoefficientLabel->Caption(), page().diameterExponentLabel->Caption(),
+          page().durationCoefficientLabel->Caption(), page().durationExponentLabel->Caption()}),
+      (std::array<std::string, 4>{"4,710", "0,405", "0,852", "0,260"}));
   EXPECT_EQ(page().diameterResultLabel->Caption(), "77,3");
   EXPECT_EQ(page().burningTimeResultLabel->Caption(), "5,1");
   EXPECT_EQ(page().heightResultLabel->Caption(), "38,7");
@@ -50,11 +50,11 @@ TEST_F(BlevePageTest, FireballFaultKeepsTheEarlierWrites) {
 }
 
 TEST_F(BlevePageTest, FireballLettersUntilTheFirstClick) {
-  EXPECT_EQ((std::array{page().diameterCoefficientLabel->Caption(),
-                        page().diameterExponentLabel->Caption(),
-                        page().durationCoefficientLabel->Caption(),
-                        page().durationExponentLabel->Caption()}),
-            (std::array<std::string, 4>{"A", "a", "B", "b"}));
+  EXPECT_EQ(
+      (std::array{
+          page().diameterCoefficientLabel->Caption(), page().diameterExponentLabel->Caption(),
+          page().durationCoefficientLabel->Caption(), page().durationExponentLabel->Caption()}),
+      (std::array<std::string, 4>{"A", "a", "B", "b"}));
   EXPECT_TRUE(page().lethalButton->Checked());
   page().burnsButton->setChecked(true);
   EXPECT_FALSE(page().lethalButton->Checked());

@@ -14,7 +14,12 @@ const ExitCase kConversionExits[] = {
     {"JoulesToCalories", "Edit39", "4,19", "Edit38", "1,00", {}},
     {"PpmToPercent", "Edit44", "1", "Edit45", "0,0001", {}},
     {"PercentToPpm", "Edit45", "1,23", "Edit44", "12300", {}},
-    {"EmptyKelvin", "Edit36", "", "Edit37", "avant", {},
+    {"EmptyKelvin",
+     "Edit36",
+     "",
+     "Edit37",
+     "avant",
+     {},
      "'' n'est pas une valeur flottante correcte."},
 };
 
@@ -69,11 +74,16 @@ TEST_F(FormTest, ConversionsHintsAndInheritedHints) {
   const char* group =
       "Mettre un 0 dans la case où vous voulez le résultat avant d'appuyer sur Calculer";
   const std::pair<QWidget*, const char*> shown[] = {
-      {page.ppmBox, "ppm"}, {page.milligramsPerCubicMetreBox, "mg/m3"},
+      {page.ppmBox, "ppm"},
+      {page.milligramsPerCubicMetreBox, "mg/m3"},
       {page.molarVolumeBox, "Volume d'une mole à température donnée"},
       {page.molarMassBox, "Masse molaire en g"},
-      {Find("Label83"), group}, {Find("Shape4"), group}, {page.concentrationButton, group},
-      {page.shareInPpmBox, "ppm"}, {page.shareInPercentBox, "%"}, {page.kelvinBox, ""},
+      {Find("Label83"), group},
+      {Find("Shape4"), group},
+      {page.concentrationButton, group},
+      {page.shareInPpmBox, "ppm"},
+      {page.shareInPercentBox, "%"},
+      {page.kelvinBox, ""},
       {Find("Label81"), ""},
   };
   for (const auto& [control, hint] : shown)

@@ -2,11 +2,10 @@
 // once, the partner box keeps its text, the focus stays on the control the
 // user moved to, and the window goes on working. The same for every exit
 // handler of the window.
-#include <functional>
-
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTimer>
+#include <functional>
 
 #include "shown_form_fixture.h"
 
@@ -42,17 +41,16 @@ class RealReportBox : public ShownFormTest {
 };
 
 struct ExitPair {
-  const char* box;      // designed names
+  const char* box;  // designed names
   const char* partner;
   const char* readable;  // a text the handler converts
 };
 
 const ExitPair kEveryExit[] = {
-    {"Edit19", "Edit20", "1E-7"}, {"Edit20", "Edit19", "1E-7"},
-    {"Edit21", "Edit22", "7"},    {"Edit22", "Edit21", "1E-7"},
-    {"Edit36", "Edit37", "273"},  {"Edit37", "Edit36", "0"},
-    {"Edit38", "Edit39", "1"},    {"Edit39", "Edit38", "4,185"},
-    {"Edit44", "Edit45", "1"},    {"Edit45", "Edit44", "1"},
+    {"Edit19", "Edit20", "1E-7"}, {"Edit20", "Edit19", "1E-7"},  {"Edit21", "Edit22", "7"},
+    {"Edit22", "Edit21", "1E-7"}, {"Edit36", "Edit37", "273"},   {"Edit37", "Edit36", "0"},
+    {"Edit38", "Edit39", "1"},    {"Edit39", "Edit38", "4,185"}, {"Edit44", "Edit45", "1"},
+    {"Edit45", "Edit44", "1"},
 };
 
 // Tab goes to the same control whether the exit faults or not.
@@ -96,7 +94,7 @@ TEST_F(RealReportBox, TwoFaultyPartnersMakeNoLoop) {
   EXPECT_TRUE(Find<EntryBox>("Edit36")->hasFocus());
 
   EXPECT_EQ(shown, (std::vector<std::string>{"'a' n'est pas une valeur flottante correcte.",
-                                            "'b' n'est pas une valeur flottante correcte."}));
+                                             "'b' n'est pas une valeur flottante correcte."}));
   EXPECT_EQ(Find<EntryBox>("Edit36")->Text(), "a");
   EXPECT_EQ(Find<EntryBox>("Edit37")->Text(), "b");
 }

@@ -3,17 +3,16 @@
 // window captured instead of shown, and the French decimal comma.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-
-#include "app/main_window.h"
 #include "app/about_box.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 #include "numbers/decimal_separator.h"
 #include "platform/application.h"
 

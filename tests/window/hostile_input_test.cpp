@@ -7,7 +7,6 @@
 // quoting 'x'. So every page takes part as soon as it exists.
 #include <QApplication>
 #include <QString>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,9 +38,8 @@ std::vector<Trigger> TriggersOnPage(QWidget* page) {
   for (Button* button : page->findChildren<Button*>()) {
     if (!button->OnClick) continue;
     const QString name = button->objectName();
-    triggers.push_back({name.toStdString(), [name](MainWindow& form) {
-                          form.findChild<Button*>(name)->click();
-                        }});
+    triggers.push_back(
+        {name.toStdString(), [name](MainWindow& form) { form.findChild<Button*>(name)->click(); }});
   }
   for (EntryBox* edit : page->findChildren<EntryBox*>()) {
     if (!edit->OnExit) continue;
@@ -98,7 +96,8 @@ TEST_P(HostileInput, GivesTheConversionErrorQuotingTheBox) {
     if (page->findChildren<EntryBox*>().isEmpty()) continue;
     bool read = false;
     for (const ReadingPair& pair : pairs)
-      read = read || PageOf(*form, form->findChild<EntryBox*>(QString::fromStdString(pair.box))) == page;
+      read = read ||
+             PageOf(*form, form->findChild<EntryBox*>(QString::fromStdString(pair.box))) == page;
     EXPECT_TRUE(read) << page->objectName().toStdString();
   }
   for (const ReadingPair& pair : pairs) {
@@ -111,7 +110,8 @@ TEST_P(HostileInput, GivesTheConversionErrorQuotingTheBox) {
     EXPECT_EQ(shown, edit->text().toStdString());
     EXPECT_EQ(reports, std::vector{ConversionReport(shown)});
     EXPECT_EQ(QString::fromUtf8(reports.empty() ? "" : reports[0]).toStdString(),
-              reports.empty() ? "" : reports[0]) << "the report is valid UTF-8";
+              reports.empty() ? "" : reports[0])
+        << "the report is valid UTF-8";
 
     // Back to its designed text the box computes as on a fresh window.
     const std::string designed = MainWindow().findChild<EntryBox*>(edit->objectName())->Text();
@@ -131,23 +131,25 @@ std::string Repeat(const std::string& piece, std::size_t count) {
 }
 
 const std::string kHostileTexts[] = {
-    Repeat("9", 50000),                       // beyond the box's limit, and the digits overflow
-    Repeat("1", 20000) + "x",                 // tens of thousands of characters, then a letter
+    Repeat("9", 50000),        // beyond the box's limit, and the digits overflow
+    Repeat("1", 20000) + "x",  // tens of thousands of characters, then a letter
     Repeat("<b>gras</b>", 3000),
     "<img src=x onerror=alert(1)>",
     "<table><tr><td>1</td></tr></table>&nbsp;&lt;",
     "1\t2",
     "\x01\x02\x1b[31m5\x7f",
-    std::string("1\0" "2", 3),
+    std::string("1\0"
+                "2",
+                3),
     "1\n2\r3",
-    "\xff\xfe\xfd",                           // invalid UTF-8
-    "\xc3(",                                  // truncated sequence
-    "\xed\xa0\x80",                           // a surrogate encoded in UTF-8
-    "\xc0\xaf",                               // overlong "/"
-    "\u202e1,5",                              // right-to-left override
-    "1\u00a0000",                             // non-breaking space
-    "\uff11\uff12",                           // full-width digits
-    "%s%n%x'",                                // printf directives and a quote
+    "\xff\xfe\xfd",  // invalid UTF-8
+    "\xc3(",         // truncated sequence
+    "\xed\xa0\x80",  // a surrogate encoded in UTF-8
+    "\xc0\xaf",      // overlong "/"
+    "\u202e1,5",     // right-to-left override
+    "1\u00a0000",    // non-breaking space
+    "\uff11\uff12",  // full-width digits
+    "%s%n%x'",       // printf directives and a quote
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, HostileInput, ::testing::ValuesIn(kHostileTexts),

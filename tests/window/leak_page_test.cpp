@@ -84,8 +84,8 @@ TEST_F(FormTest, ReleasedVapourUsesTheLastResultOfAnyPage) {
   page.releasedButton->click();
   EXPECT_EQ(page.releasedFlowResult->Caption(), "= 1352,110");
   EXPECT_EQ(page.leakFlowBox->Text(), "1352,110");
-  EXPECT_EQ(boxes, std::vector<ShownBox>{
-                       ErrorReport("'4O' n'est pas une valeur flottante correcte.")});
+  EXPECT_EQ(boxes,
+            std::vector<ShownBox>{ErrorReport("'4O' n'est pas une valeur flottante correcte.")});
 }
 
 TEST_F(FormTest, LeakKindListCanOnlyBePicked) {
@@ -132,10 +132,10 @@ TEST_F(FormTest, LeakFormulaIsDrawn) {
 TEST_F(ShownFormTest, LeakTabOrder) {
   const LeakPage& page = *form->leakPage();
   const std::vector<QWidget*> order{
-      page.densityBox,       page.molarMassBox,    page.gasPercentBox,   page.densityButton,
-      page.leakKindList,     page.holeDiameterBox, page.fluidDensityBox, page.pressureDropBox,
-      page.releasedPercentBox, page.releasedButton, page.flowButton,     page.concentrationBox,
-      page.leakFlowBox,      page.ctaBox,          page.ctaButton};
+      page.densityBox,         page.molarMassBox,    page.gasPercentBox,   page.densityButton,
+      page.leakKindList,       page.holeDiameterBox, page.fluidDensityBox, page.pressureDropBox,
+      page.releasedPercentBox, page.releasedButton,  page.flowButton,      page.concentrationBox,
+      page.leakFlowBox,        page.ctaBox,          page.ctaButton};
   Enter(page.densityBox);
   std::vector<QWidget*> visited{Focused()};
   for (size_t i = 1; i < order.size(); ++i) {

@@ -19,10 +19,9 @@ TEST_F(FormTest, WindowCaptionAndClientSize) {
 
 TEST_F(FormTest, SevenPagesWithTabsAtTheBottomAndGazFirst) {
   const QStringList captions{"Gaz", "Concentration / LIE", "Equivalence TNT", "BLEVE",
-                             "pH", "Débit de fuites", "Conversions"};
+                             "pH",  "Débit de fuites",     "Conversions"};
   ASSERT_EQ(form->pageControl->count(), captions.size());
-  for (int i = 0; i < captions.size(); ++i)
-    EXPECT_EQ(form->pageControl->tabText(i), captions[i]);
+  for (int i = 0; i < captions.size(); ++i) EXPECT_EQ(form->pageControl->tabText(i), captions[i]);
   EXPECT_EQ(form->pageControl->tabPosition(), QTabWidget::South);
   EXPECT_EQ(form->pageControl->currentWidget(), form->gasLawSheet);
 }
@@ -46,12 +45,16 @@ TEST_F(FormTest, MenuItemsCaptionsShortcutsAndPages) {
   const MenuItemCase items[] = {
       {"Quitter1", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr},
       {"Gaz1", "&Gaz", QKeySequence(Qt::ALT | Qt::Key_1), &MainWindow::gasLawSheet},
-      {"ConcentrationLIE1", "&Concentration / LIE", QKeySequence(Qt::ALT | Qt::Key_2), &MainWindow::concentrationSheet},
-      {"EquivalenceTNT1", "&Equivalence TNT", QKeySequence(Qt::ALT | Qt::Key_3), &MainWindow::tntSheet},
+      {"ConcentrationLIE1", "&Concentration / LIE", QKeySequence(Qt::ALT | Qt::Key_2),
+       &MainWindow::concentrationSheet},
+      {"EquivalenceTNT1", "&Equivalence TNT", QKeySequence(Qt::ALT | Qt::Key_3),
+       &MainWindow::tntSheet},
       {"Bleve1", "&Bleve", QKeySequence(Qt::ALT | Qt::Key_4), &MainWindow::bleveSheet},
       {"pH1", "&pH", QKeySequence(Qt::ALT | Qt::Key_5), &MainWindow::phSheet},
-      {"Dbitdefuite1", "&Débit de fuite", QKeySequence(Qt::ALT | Qt::Key_6), &MainWindow::leakSheet},
-      {"Conversions1", "C&onversions", QKeySequence(Qt::ALT | Qt::Key_7), &MainWindow::conversionsSheet},
+      {"Dbitdefuite1", "&Débit de fuite", QKeySequence(Qt::ALT | Qt::Key_6),
+       &MainWindow::leakSheet},
+      {"Conversions1", "C&onversions", QKeySequence(Qt::ALT | Qt::Key_7),
+       &MainWindow::conversionsSheet},
       {"Aide1", "Aide", QKeySequence(Qt::Key_F1), nullptr},
       {"Aproposdulogiciel1", "A propos du logiciel", QKeySequence(), nullptr},
   };
@@ -92,11 +95,15 @@ TEST_F(FormTest, GasPageHintsAndInheritedHints) {
       {form->gasLawPage()->molesBox, "Nombre de moles (masse/masse molaire)"},
       {form->gasLawPage()->temperatureBox, "Température en Kelvin (=273+°O)"},
       {Find("Label5"), "8,316 J/mol/K"},
-      {Find("Label1"), group}, {Find("Label2"), group}, {Find("Label3"), group},
-      {Find("Label4"), group}, {form->gasLawPage()->solveButton, group},
+      {Find("Label1"), group},
+      {Find("Label2"), group},
+      {Find("Label3"), group},
+      {Find("Label4"), group},
+      {form->gasLawPage()->solveButton, group},
   };
   for (const auto& [control, hint] : shown)
-    EXPECT_EQ(platform::ShownHint(control), QString::fromUtf8(hint)) << control->objectName().toStdString();
+    EXPECT_EQ(platform::ShownHint(control), QString::fromUtf8(hint))
+        << control->objectName().toStdString();
 }
 
 }  // namespace

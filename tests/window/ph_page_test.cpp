@@ -48,8 +48,8 @@ TEST_F(ShownFormTest, PhExitsByShiftTabAndClicks) {
   EXPECT_EQ(page.massHydrogenBox->Text(), "1,69014E-1");
   EXPECT_EQ(page.ionicHydrogenBox->Text(), "2,5E-4");
   EXPECT_EQ(page.ionicHydroxideBox->Text(), "4,00000E-11");
-  EXPECT_EQ(boxes, std::vector<ShownBox>{
-                       ErrorReport("'x' n'est pas une valeur flottante correcte.")});
+  EXPECT_EQ(boxes,
+            std::vector<ShownBox>{ErrorReport("'x' n'est pas une valeur flottante correcte.")});
 }
 
 TEST_F(FormTest, PhPanelClickShowsTheSolvedQuantity) {

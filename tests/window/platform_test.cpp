@@ -19,7 +19,11 @@ TEST_F(FormTest, DispatchReportsEveryFaultKindAndNeverThrows) {
       {[] { ParseNumber("abc"); }, "'abc' n'est pas une valeur flottante correcte."},
       {[] { Extended(1) / Extended(0); }, "Division flottante par zéro."},
       {[] { Extended(0) / Extended(0); }, "Opération flottante incorrecte."},
-      {[] { Single s; s = Extended(1e39L); }, "Débordement flottant."},
+      {[] {
+         Single s;
+         s = Extended(1e39L);
+       },
+       "Débordement flottant."},
   };
   for (const auto& [handler, report] : cases) {
     boxes.clear();
@@ -131,10 +135,14 @@ TEST_F(ExitEvent, WindowLosingActivationIsNoExit) {
 }
 
 TEST_F(ExitEvent, FaultInExitHandlerIsReportedOnce) {
-  first->OnExit = [this] { ++exits; ParseNumber(first->Text() + "x"); };
+  first->OnExit = [this] {
+    ++exits;
+    ParseNumber(first->Text() + "x");
+  };
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_EQ(exits, 1);
-  EXPECT_EQ(boxes, std::vector<ShownBox>{ErrorReport("'1x' n'est pas une valeur flottante correcte.")});
+  EXPECT_EQ(boxes,
+            std::vector<ShownBox>{ErrorReport("'1x' n'est pas une valeur flottante correcte.")});
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // the exit handlers run from real focus changes: Tab, Shift+Tab, a click.
 #pragma once
 
-#include <optional>
-
 #include <QTest>
+#include <optional>
 
 #include "form_fixture.h"
 
@@ -30,8 +29,7 @@ class ShownFormTest : public FormTest {
   }
 
   QWidget* Page(QWidget* control) const {
-    while (control->parentWidget() != nullptr &&
-           form->pageControl->indexOf(control) < 0)
+    while (control->parentWidget() != nullptr && form->pageControl->indexOf(control) < 0)
       control = control->parentWidget();
     return control;
   }
@@ -46,9 +44,9 @@ struct ExitCase {
   const char* box;  // designed names
   const char* typed;
   const char* partner;
-  const char* shown;               // the partner's text afterwards
-  std::optional<float> result;      // the last result afterwards (nullopt: unchanged)
-  const char* report = nullptr;    // the error report, if the exit faults
+  const char* shown;             // the partner's text afterwards
+  std::optional<float> result;   // the last result afterwards (nullopt: unchanged)
+  const char* report = nullptr;  // the error report, if the exit faults
 };
 
 inline void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }

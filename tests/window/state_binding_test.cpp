@@ -1,10 +1,11 @@
 // The binding of a page's controls to its plain state: what a handler sees,
 // what the controls show after it, after a fault too, and what is left
 // untouched.
+#include "platform/state_binding.h"
+
 #include <QTest>
 
 #include "form_fixture.h"
-#include "platform/state_binding.h"
 
 namespace korva::testing {
 namespace {
