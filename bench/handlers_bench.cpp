@@ -37,7 +37,6 @@ const std::map<std::string, std::function<void(Calculator&)>> kPreparations = {
 long faults = 0;
 
 void RunHandler(benchmark::State& state, const korva::calc::NamedHandler* handler) {
-  korva::SetDecimalSeparator(',');
   Calculator prepared;
   prepared.shared.lastResult = korva::Extended(2);  // for the released-vapour row
   if (auto found = kPreparations.find(handler->name); found != kPreparations.end())

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "calc/handler_trace.h"
 #include "check.h"
-#include "handler_variants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);
-  const std::string hardware = korva::calc::hardware_extended::TraceHandlers(script);
-  const std::string portable = korva::calc::portable_extended::TraceHandlers(script);
-  const std::string difference = korva::calc::testing::FirstDifference(hardware, portable);
+  const std::string hardware = korva::calc::TraceHandlersOnHardwareExtended(script);
+  const std::string portable = korva::calc::TraceHandlersOnPortableExtended(script);
+  const std::string difference = korva::calc::FirstDifference(hardware, portable);
   FUZZ_CHECK(difference.empty(), "%s", difference.c_str());
   return 0;
 }

@@ -248,7 +248,7 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
     try {
       // A read into no working value stays extended: only the single store
       // can overflow.
-      const korva::Extended read = korva::ParseNumber(read_texts[i]);
+      const korva::Extended read = korva::ParseNumber(read_texts[i], calculator.separator);
       if (model.reads[i].value) {
         Single stored;
         stored = read;
@@ -306,7 +306,6 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korva::SetDecimalSeparator(',');
   // Every box a handler reads is one the user can type into.
   std::set<std::string*> seen;
   for (const HandlerModel& model : Models())

@@ -15,9 +15,16 @@
 #include "calc/shared_values.h"
 #include "calc/tnt.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct Calculator {
+  // The decimal separator every handler reads and writes numbers with.
+  char separator = ',';
   SharedValues shared;
   GasLawState gasLaw;
   ConcentrationState concentration;
@@ -37,4 +44,5 @@ struct NamedHandler {
 // Every button and exit handler of every page, in page order.
 const std::vector<NamedHandler>& AllHandlers();
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

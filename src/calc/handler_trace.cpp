@@ -5,7 +5,12 @@
 #include <cstring>
 #include <vector>
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 namespace {
 
 // Every text of every page: the boxes first (those a script types into),
@@ -160,7 +165,6 @@ void Record(Calculator& c, const char* handler, const std::string& fault, std::s
 }  // namespace
 
 std::string TraceHandlers(std::string_view script) {
-  ScopedDecimalSeparator comma(',');
   Calculator c;
   const std::vector<std::string*> boxes = Boxes(c);
   const auto& handlers = AllHandlers();
@@ -198,4 +202,16 @@ std::string TraceHandlers(std::string_view script) {
   return out;
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+
+#ifdef KORVA_PORTABLE_EXTENDED
+std::string TraceHandlersOnPortableExtended(std::string_view script) {
+  return TraceHandlers(script);
+}
+#else
+std::string TraceHandlersOnHardwareExtended(std::string_view script) {
+  return TraceHandlers(script);
+}
+#endif
+
+}  // namespace korva::calc

@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "handler_variants.h"
+#include "calc/handler_trace.h"
 
 namespace korva::calc::testing {
 namespace {
 
 std::string Trace(bool portable, const std::string& script) {
-  return portable ? portable_extended::TraceHandlers(script)
-                  : hardware_extended::TraceHandlers(script);
+  return portable ? TraceHandlersOnPortableExtended(script)
+                  : TraceHandlersOnHardwareExtended(script);
 }
 
 TEST(HandlersOnBothExtendedValues, RandomScriptsGiveTheSameBits) {
