@@ -1,13 +1,13 @@
 // Every page handler on the hardware and on the portable extended value side
 // by side: the fuzz input is a script of typing, picks and clicks (see
-// calc/handler_trace.h) replayed on both builds of the calculations, whose
+// testing/handler_trace.h) replayed on both builds of the calculations, whose
 // records must be identical to the bit.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "calc/handler_trace.h"
 #include "check.h"
+#include "testing/handler_trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,7 @@
 // numbers/extended.h), each in its own namespace inside korva::calc:
 // hardware_extended or portable_extended, whichever the file is compiled
 // for (KORVA_PORTABLE_EXTENDED). That one is inline, so korva::calc::SolveGasLaw
-// names it; both builds can be linked into one program (handler_trace.h).
+// names it; both builds can be linked into one program (testing/handler_trace.h).
 #pragma once
 
 #include <functional>

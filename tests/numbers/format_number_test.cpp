@@ -8,7 +8,7 @@
 
 #include "numbers/parse_number.h"
 #include "numbers/single.h"
-#include "x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace korva {
 namespace {
