@@ -90,15 +90,22 @@ class ScrollOnlyText : public QTextEdit {
   static QAbstractSlider::SliderAction ScrollFor(const QKeyEvent& event) {
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
     switch (event.key()) {
-      case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
-      case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
-      case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
-      case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+      case Qt::Key_Up:
+        return QAbstractSlider::SliderSingleStepSub;
+      case Qt::Key_Down:
+        return QAbstractSlider::SliderSingleStepAdd;
+      case Qt::Key_PageUp:
+        return QAbstractSlider::SliderPageStepSub;
+      case Qt::Key_PageDown:
+        return QAbstractSlider::SliderPageStepAdd;
       case Qt::Key_Space:
         return shift ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd;
-      case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
-      case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
-      default: return QAbstractSlider::SliderNoAction;
+      case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+      case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+      default:
+        return QAbstractSlider::SliderNoAction;
     }
   }
 };
