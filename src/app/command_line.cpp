@@ -34,7 +34,7 @@ bool HasArgument(int argc, char* argv[], std::initializer_list<std::string_view>
 Language CommandLineLanguage() {
   const char* locale = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
   return locale != nullptr && std::strncmp(locale, "fr", 2) == 0 ? Language::French
-                                                                  : Language::English;
+                                                                 : Language::English;
 }
 
 std::string HelpText(Language language) {
@@ -101,8 +101,10 @@ QtMessageHandler usualHandler = nullptr;
 void HoldOrExplain(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const char* display = FirstSet({"WAYLAND_DISPLAY", "DISPLAY"});
-    std::fprintf(stderr, "korva : impossible d'ouvrir l'affichage graphique « %s », "
-                 "KORVA ne peut pas ouvrir sa fenêtre.\n", display != nullptr ? display : "");
+    std::fprintf(stderr,
+                 "korva : impossible d'ouvrir l'affichage graphique « %s », "
+                 "KORVA ne peut pas ouvrir sa fenêtre.\n",
+                 display != nullptr ? display : "");
     std::_Exit(1);
   }
   heldMessages->push_back({type, context.category, text});
