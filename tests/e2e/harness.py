@@ -259,6 +259,25 @@ class PopupMenus:
     def wait_none(self, timeout=10):
         wait_until(lambda: self.shown() is None, "no pop-up menu", timeout)
 
+    def open_by_right_click(self, program, acc, x=None):
+        """Right-clicks acc (x pixels from its left edge, else in its middle); its menu."""
+        box = extents(acc)
+        program.desktop.xdotool("mousemove", str(box.x + (box.width // 2 if x is None else x)),
+                                str(box.y + box.height // 2), "click", "3")
+        return self.wait_shown()
+
+    @staticmethod
+    def items(menu):
+        """A menu's item captions, without the shortcut Qt appends after a tab."""
+        return [a.name.split("\t")[0] for a in descendants(menu)
+                if role(a) == "menu item" and a.name]
+
+    def pick(self, program, menu, caption):
+        item = next(a for a in descendants(menu)
+                    if role(a) == "menu item" and a.name.split("\t")[0] == caption)
+        program.click(item)
+        self.wait_none()
+
     def close(self):
         _atspi().Registry.deregisterEventListener(self._listener, "object:state-changed:showing")
 

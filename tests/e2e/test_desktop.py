@@ -1,14 +1,14 @@
 """The program as a desktop user meets it: Qt's own texts in French, the
-keypad's decimal key, results copied with the mouse, the open list read by
-a screen reader, and the designed colours under a dark desktop palette."""
+keypad's decimal key, the open list read by a screen reader, and the
+designed colours under a dark desktop palette."""
 import os
 import shutil
 import subprocess
 import tempfile
 
-from harness import (ABOUT, PopupMenus, Program, descendants, extents, has_state, locate, role,
-                     text_of, wait_until)
-from pages import FEU, FLUX, FUITE, GAZ
+from harness import (ABOUT, PopupMenus, Program, descendants, has_state, locate, role, text_of,
+                     wait_until)
+from pages import FUITE, GAZ
 from suite import ProgramTest
 
 # The entry boxes' context menu as Qt's French translation gives it.
@@ -17,44 +17,17 @@ ENTRY_MENU = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
 LEAK_KINDS = ["Mono-Phasique", "Bi-Phasique", "Vapeur"]
 
 
-def item_name(acc):
-    """A menu item's caption, without the shortcut Qt appends after a tab."""
-    return acc.name.split("\t")[0]
-
-
-def menu_items(menu):
-    return [item_name(a) for a in descendants(menu) if role(a) == "menu item" and a.name]
-
-
-def right_click(program, menus, acc, x=None):
-    box = extents(acc)
-    program.desktop.xdotool("mousemove", str(box.x + (box.width // 2 if x is None else x)),
-                            str(box.y + box.height // 2), "click", "3")
-    return menus.wait_shown()
-
-
-def pick_menu_item(program, menus, menu, name):
-    item = next(a for a in descendants(menu) if role(a) == "menu item" and item_name(a) == name)
-    program.click(item)
-    menus.wait_none()
-
-
-class MenuTest(ProgramTest):
-    def setUp(self):
-        super().setUp()
-        self.menus = PopupMenus()
-        self.addCleanup(self.menus.close)
-
-
-class QtTextsInFrench(MenuTest):
+class QtTextsInFrench(ProgramTest):
     def test_the_entry_box_context_menu_is_french(self):
         p = self.program
+        menus = PopupMenus()
+        self.addCleanup(menus.close)
         box = locate(p.pages()[0], GAZ, "pression en Pascal")
         p.focus_by_click(box)
-        menu = right_click(p, self.menus, box)
-        self.assertEqual(menu_items(menu), ENTRY_MENU)
+        menu = menus.open_by_right_click(p, box)
+        self.assertEqual(menus.items(menu), ENTRY_MENU)
         p.key("Escape")
-        self.menus.wait_none()
+        menus.wait_none()
 
 
 def keypad_typing(test):
@@ -81,30 +54,6 @@ class KeypadDecimalKeyEnglish(ProgramTest):
 
     def test_types_the_point_and_the_main_keys_type_themselves(self):
         self.assertEqual(keypad_typing(self), ("2.5", "2.5.,"))
-
-
-class ResultLabel(MenuTest):
-    def test_double_click_selects_the_whole_number_and_the_menu_copies_it(self):
-        p = self.program
-        p.key("alt+4")
-        p.wait_page(3)
-        root = p.pages()[3]
-        p.click(locate(root, FEU, "Calculer", kind="push button"))
-        diameter = wait_until(lambda: next(
-            (a for a in descendants(root) if role(a) == "label" and a.name == "3,1"), None),
-            "the diameter shown")
-        # A double-click on the first digit selects "3,1", not "3".
-        box = extents(diameter)
-        p.desktop.xdotool("mousemove", str(box.x + 2), str(box.y + box.height // 2),
-                          "click", "--repeat", "2", "--delay", "80", "1")
-        menu = right_click(p, self.menus, diameter, x=2)
-        self.assertEqual(menu_items(menu), ["Copier", "Tout sélectionner"])
-        pick_menu_item(p, self.menus, menu, "Copier")
-        # Pasted into a box, the copy is the whole result.
-        flux = locate(root, FLUX, "Flux1")
-        p.focus_by_click(flux)
-        p.key("ctrl+a", "ctrl+v")
-        wait_until(lambda: text_of(flux) == "3,1", "the copied diameter pasted")
 
 
 class OpenListForScreenReaders(ProgramTest):
