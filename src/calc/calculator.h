@@ -38,9 +38,11 @@ class Calculator {
       states_;
 };
 
-// What a calculation is given besides the states: how it warns the user.
+// What a calculation is given besides the states: how it warns the user,
+// and the user's decimal separator.
 struct CalculationContext {
   ShowWarning warn;
+  char separator = ',';
 };
 
 // A field of one page's state, reached from the calculator:
@@ -57,12 +59,14 @@ auto& Field(Calculator& calculator) {
 }
 
 // A calculation run on the calculator: each argument is the state of its
-// type, or the context's warning.
+// type, or the context's warning or separator.
 template <class Parameter>
 decltype(auto) ArgumentFor(Calculator& calculator, const CalculationContext& context) {
   using Plain = std::remove_cvref_t<Parameter>;
   if constexpr (std::is_same_v<Plain, ShowWarning>)
     return (context.warn);
+  else if constexpr (std::is_same_v<Plain, char>)
+    return context.separator;
   else
     return (calculator.Get<Plain>());
 }

@@ -111,6 +111,7 @@ Outcome Session::Run(std::string_view name) {
 
   const std::vector<ControlText> before = PageTexts(*place.page, calculator_);
   CalculationContext context;
+  context.separator = separator_;
   context.warn = [&outcome](const std::string& text, const std::string& caption) {
     if (!outcome.warning) outcome.warning = Warning{caption, text};
   };
