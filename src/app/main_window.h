@@ -20,7 +20,7 @@
 #include "app/leak_page.h"
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
-#include "numbers/decimal_separator.h"
+#include "platform/application.h"
 #include "platform/state_binding.h"
 
 class QAction;
@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow {
 
  private:
   // The designed texts follow the separator the user has at start.
-  platform::WindowSession session_{DecimalSeparator()};
+  platform::WindowSession session_{platform::DecimalSeparator()};
   std::unique_ptr<GasLawPage> gasLawPage_;
   std::unique_ptr<ConcentrationPage> concentrationPage_;
   std::unique_ptr<TntPage> tntPage_;

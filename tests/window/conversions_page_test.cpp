@@ -51,7 +51,7 @@ TEST_F(ShownFormTest, ConversionExitsByShiftTabAndClicks) {
 // the untouched box converts it; the gas constant's hint follows too.
 TEST_F(FormTest, DesignedDecimalCommasFollowAPointSeparator) {
   form.reset();
-  ScopedDecimalSeparator point('.');
+  platform::application->SetDecimalSeparator('.');
   form = std::make_unique<MainWindow>();
   ConversionsPage& page = *form->conversionsPage();
   EXPECT_EQ(page.joulesBox->Text(), "4.185");
