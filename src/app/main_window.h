@@ -20,7 +20,8 @@
 #include "app/leak_page.h"
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
-#include "calc/shared_values.h"
+#include "platform/application.h"
+#include "platform/state_binding.h"
 
 class QAction;
 class QMenu;
@@ -36,7 +37,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
   ~MainWindow() override;
 
-  calc::SharedValues& sharedValues() { return shared_; }
+  calc::SharedValues& sharedValues() { return session_.session.calculator().shared(); }
+  // Every page's state, and who is told of each calculation before it shows.
+  platform::WindowSession& session() { return session_; }
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
@@ -69,7 +72,8 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
 
  private:
-  calc::SharedValues shared_;
+  // The designed texts follow the separator the user has at start.
+  platform::WindowSession session_{platform::DecimalSeparator()};
   std::unique_ptr<GasLawPage> gasLawPage_;
   std::unique_ptr<ConcentrationPage> concentrationPage_;
   std::unique_ptr<TntPage> tntPage_;
