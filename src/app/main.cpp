@@ -1,8 +1,6 @@
 // KORVA: quick values for chemical-hazard field teams.
 #include <QApplication>
 
-#include "app/about_box.h"
-#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/version.h"
 #include "platform/application.h"
@@ -19,12 +17,10 @@ int main(int argc, char* argv[]) {
   korva::platform::Application application;
   application.SetTitle("KORVA");
 
-  // The main window first, then the about box and the help window, hidden.
-  // Showing the main window opens the about box over it.
+  // The main window, which creates the about box and the help window,
+  // hidden. Showing the main window opens the about box over it.
   korva::MainWindow form1(nullptr, korva::MainWindow::PageBuilding::WhenFirstShown);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
-  korva::AboutBox aboutBox;
-  korva::HelpWindow form3;
   form1.show();
   return app.exec();
 }

@@ -27,6 +27,9 @@ class QMenu;
 
 namespace korva {
 
+class AboutBox;
+class HelpWindow;
+
 class MainWindow : public QMainWindow {
  public:
   // The pages other than the first can be built the first time they are
@@ -37,6 +40,11 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   calc::SharedValues& sharedValues() { return shared_; }
+
+  // The about box and the help window, created hidden with the main window
+  // and owned by it.
+  AboutBox& aboutBox() { return *aboutBox_; }
+  HelpWindow& helpWindow() { return *helpWindow_; }
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
@@ -77,6 +85,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PhPage> phPage_;
   std::unique_ptr<LeakPage> leakPage_;
   std::unique_ptr<ConversionsPage> conversionsPage_;
+  std::unique_ptr<AboutBox> aboutBox_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
