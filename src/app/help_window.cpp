@@ -10,8 +10,6 @@
 
 namespace korva {
 
-HelpWindow* theHelpWindow = nullptr;
-
 // The help text as designed, line by line. A line ending in a space goes on
 // in the next one; any other line ends its paragraph. The spaces before ":"
 // and "!" and inside the quotation marks are no-break spaces.
@@ -134,12 +132,6 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   resize(kClientWidth, kClientHeight);
   move(522, 113);
-
-  if (theHelpWindow == nullptr) theHelpWindow = this;
-}
-
-HelpWindow::~HelpWindow() {
-  if (theHelpWindow == this) theHelpWindow = nullptr;
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -10,9 +10,8 @@ namespace korva {
 
 class HelpWindow : public QWidget {
  public:
-  // Created hidden; becomes the global theHelpWindow until destroyed.
+  // Created hidden.
   explicit HelpWindow(QWidget* parent = nullptr);
-  ~HelpWindow() override;
 
   // Shows the window, or brings it to the front when it is already shown.
   // Closing it only hides it.
@@ -27,10 +26,6 @@ class HelpWindow : public QWidget {
   // Escape closes (hides) the window.
   void keyPressEvent(QKeyEvent* event) override;
 };
-
-// The application's help window, created at start-up after the about box;
-// null before that.
-extern HelpWindow* theHelpWindow;
 
 // The help text as designed, one line per entry, and as paragraphs: the
 // lines of one paragraph joined, without the breaks of their design width.

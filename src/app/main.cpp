@@ -2,9 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/about_box.h"
 #include "app/command_line.h"
-#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/version.h"
 #include "platform/application.h"
@@ -34,12 +32,10 @@ int main(int argc, char* argv[]) {
   korva::platform::Application application;
   application.SetTitle("KORVA");
 
-  // The main window first, then the about box and the help window, hidden.
-  // Showing the main window opens the about box over it.
+  // The main window, which creates the about box and the help window,
+  // hidden. Showing the main window opens the about box over it.
   korva::MainWindow form1(nullptr, korva::MainWindow::PageBuilding::WhenFirstShown);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
-  korva::AboutBox aboutBox;
-  korva::HelpWindow form3;
   form1.show();
   return app.exec();
 }

@@ -28,6 +28,9 @@ class QMenu;
 
 namespace korva {
 
+class AboutBox;
+class HelpWindow;
+
 class MainWindow : public QMainWindow {
  public:
   // The pages other than the first can be built the first time they are
@@ -40,6 +43,11 @@ class MainWindow : public QMainWindow {
   calc::SharedValues& sharedValues() { return session_.session.calculator().shared(); }
   // Every page's state, and who is told of each calculation before it shows.
   platform::WindowSession& session() { return session_; }
+
+  // The about box and the help window, created hidden with the main window
+  // and owned by it.
+  AboutBox& aboutBox() { return *aboutBox_; }
+  HelpWindow& helpWindow() { return *helpWindow_; }
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
@@ -81,6 +89,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PhPage> phPage_;
   std::unique_ptr<LeakPage> leakPage_;
   std::unique_ptr<ConversionsPage> conversionsPage_;
+  std::unique_ptr<AboutBox> aboutBox_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

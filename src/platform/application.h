@@ -28,9 +28,6 @@ class Application : public QObject {
   // ever blocks. Receives the text, caption and icon unchanged.
   using MessageBoxHook =
       std::function<void(const std::string& text, const std::string& caption, MessageIcon icon)>;
-  // Replaces the whole error report. Receives the fault's message (without
-  // the final "." the report adds).
-  using ExceptionHook = std::function<void(const std::string& message)>;
   // Replaces the nested event loop of ShowModal(); tests set it so that
   // nothing ever blocks. Receives the window and returns its result.
   using ModalHook = std::function<int(QDialog& window)>;
@@ -68,23 +65,15 @@ class Application : public QObject {
   void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
   void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
-  void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
   void SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnFocusChanged(QWidget* old, QWidget* now);
-
-  // The window of a mouse press whose focus change ran an exit handler
-  // that faulted: that press is dropped, as the fault ended its event.
-  QWidget* pressToDrop_ = nullptr;
-
   std::string title_;
   char decimalSeparator_ = '.';
   MessageBoxHook messageBoxHook_;
-  ExceptionHook exceptionHook_;
   ModalHook modalHook_;
 };
 

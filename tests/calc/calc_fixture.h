@@ -8,8 +8,11 @@
 
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"
+#include "testing/same_bits.h"
 
 namespace korva::calc::testing {
+
+using ::korva::testing::SameBits;
 
 // The last result starts each case at this value so that "unchanged" shows.
 constexpr float kResultBefore = 42.0f;

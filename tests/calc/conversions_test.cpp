@@ -158,7 +158,7 @@ TEST_P(GasConcentration, Solve) {
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }

@@ -113,7 +113,7 @@ TEST_F(CalcTest, DensityRowWritesTheSharedMolarMass) {
   s.molarMassText = "0";
   ComputeGasDensity(s, shared, separator);
   EXPECT_EQ(s.molarMassText, "70,950");
-  EXPECT_FLOAT_EQ(shared.molarMass.value(), 70.95333f);  // (0,434 + 0,3) x 29 / 0,3
+  EXPECT_TRUE(SameBits(shared.molarMass.value(), 70.95333f));  // (0,434 + 0,3) x 29 / 0,3
 }
 
 struct FlowCase {
@@ -170,7 +170,7 @@ TEST_P(LeakFlow, Compute) {
   EXPECT_EQ(s.flowResult, c.shown ? c.shown : "Résultat");
   EXPECT_EQ(s.massFlowFactor, c.shown ? c.shown : "Débit massique");
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }

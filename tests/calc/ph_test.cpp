@@ -103,7 +103,7 @@ TEST_P(PhExit, Convert) {
   EXPECT_EQ(*row.box, c.typed);
   EXPECT_EQ(*row.partner, c.shown);
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }

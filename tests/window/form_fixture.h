@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "platform/application.h"
+#include "testing/same_bits.h"
 
 namespace korva::testing {
 
@@ -51,12 +52,10 @@ class FormTest : public ::testing::Test {
       return int(QDialog::Accepted);
     });
     form = std::make_unique<MainWindow>();
-    aboutBox = std::make_unique<AboutBox>();
-    helpWindow = std::make_unique<HelpWindow>();
+    aboutBox = &form->aboutBox();
+    helpWindow = &form->helpWindow();
   }
   void TearDown() override {
-    helpWindow.reset();
-    aboutBox.reset();
     form.reset();
     platform::application->SetModalHook(nullptr);
     platform::application->SetMessageBoxHook(nullptr);
@@ -86,8 +85,8 @@ class FormTest : public ::testing::Test {
   }
 
   std::unique_ptr<MainWindow> form;
-  std::unique_ptr<AboutBox> aboutBox;
-  std::unique_ptr<HelpWindow> helpWindow;
+  AboutBox* aboutBox = nullptr;      // the main window's
+  HelpWindow* helpWindow = nullptr;  // the main window's
   std::vector<ShownBox> boxes;
   std::vector<QDialog*> modals;  // each window shown modally, in order
 };
