@@ -1,12 +1,13 @@
 // Serves the built site on this machine only, as a static host would: the
 // right types (application/wasm for the module), the Content-Security-Policy
-// as a header too, gzip where the browser accepts it, and no caching by the
-// browser's HTTP cache (the service worker keeps the files).
+// as a header too, gzip where the browser accepts it, and revalidation of
+// every file by its digest (the service worker keeps the files).
 //   node serve.mjs SITE_DIR [PORT]       (PORT 0 picks a free one)
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
+import { createHash } from "node:crypto";
 import { fileURLToPath } from "node:url";
 
 const TYPES = {
@@ -40,7 +41,15 @@ export function serve(siteDir, port = 0) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("404");
       return;
     }
+    // The browser revalidates every file (no-cache); an unchanged one costs
+    // a 304 without its body.
+    const etag = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+    if (request.headers["if-none-match"] === etag) {
+      response.writeHead(304, { ETag: etag, "Cache-Control": "no-cache" }).end();
+      return;
+    }
     const headers = {
+      ETag: etag,
       "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
       "Content-Security-Policy": CONTENT_SECURITY_POLICY,
       "X-Content-Type-Options": "nosniff",

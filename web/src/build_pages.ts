@@ -41,6 +41,8 @@ function buildControl(control: ControlDescription, group: GroupDescription): HTM
     case "result": {
       const label = element("span", { id: control.name, className: "result", text: control.text, title: hint });
       label.dataset.kind = "result";
+      // A screen reader reads a new result out when a calculation writes it.
+      label.setAttribute("aria-live", "polite");
       return label;
     }
     case "button": {

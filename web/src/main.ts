@@ -175,6 +175,15 @@ function setUpSeparator(session: Session, initial: string): void {
   choice.addEventListener("change", () => session.setSeparator(choice.value));
 }
 
+// A phone's decimal keypad has no "E" and often no "-": the full keyboard
+// can be asked for, so that every text can be typed.
+function setUpKeyboardChoice(): void {
+  const choice = byId<HTMLSelectElement>("KeyboardKind");
+  choice.addEventListener("change", () => {
+    document.querySelectorAll<HTMLInputElement>("input.entry").forEach((box) => (box.inputMode = choice.value));
+  });
+}
+
 async function start(): Promise<void> {
   setUpDialogs();
   const module = await createKorvaModule();
@@ -185,6 +194,7 @@ async function start(): Promise<void> {
   setUpMenu(app);
   setUpShortcuts(app);
   setUpSeparator(session, separator);
+  setUpKeyboardChoice();
   document.body.dataset.ready = "true";
   if ("serviceWorker" in navigator) void navigator.serviceWorker.register("sw.js");
   await showAboutBox();

@@ -15,7 +15,7 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(KORVA_FILES.map((f) => new Request(f, { cache: "reload" }))))
+      .then((cache) => cache.addAll(KORVA_FILES))
       .then(() => self.skipWaiting()),
   );
 });
