@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/handler_trace.h"
+#include "testing/handler_trace.h"
 #include "numbers/correctly_rounded.h"
 #include "numbers/numbers.h"
 
