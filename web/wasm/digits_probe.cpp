@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "testing/handler_trace.h"
 #include "numbers/correctly_rounded.h"
 #include "numbers/numbers.h"
+#include "testing/handler_trace.h"
 
 namespace {
 
