@@ -59,6 +59,24 @@ std::string RandomText(SplitMix64& random) {
   return text;
 }
 
+// The text with every byte outside printable ASCII (newlines kept) written
+// as \xHH: node's standard output would turn bytes that are not UTF-8 into
+// replacement characters.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x20 && byte < 0x7F && byte != '\\') || byte == '\n') {
+      out += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
 void ProbeNumbers(int count) {
   using korva::Extended;
   SplitMix64 random(20261216);
@@ -74,15 +92,16 @@ void ProbeNumbers(int count) {
     const Extended value = Extended::FromEncoding(x.sign_exponent, x.significand);
     const int precision = static_cast<int>(random.Next() % 20);
     const int digits = static_cast<int>(random.Next() % 6);
-    std::printf(" short=%s general=%s fixed=%s exponent=%s", korva::FormatShort(value).c_str(),
-                korva::FormatGeneral(value, precision, digits).c_str(),
-                korva::FormatFixed(value, precision, digits).c_str(),
-                korva::FormatExponent(value, precision, digits).c_str());
+    std::printf(" short=%s general=%s fixed=%s exponent=%s",
+                Printable(korva::FormatShort(value)).c_str(),
+                Printable(korva::FormatGeneral(value, precision, digits)).c_str(),
+                Printable(korva::FormatFixed(value, precision, digits)).c_str(),
+                Printable(korva::FormatExponent(value, precision, digits)).c_str());
     const std::string text = RandomText(random);
     try {
       PrintEncoding("parsed", korva::ParseNumber(text).Encoding());
     } catch (const korva::Fault& fault) {
-      std::printf(" parsed=%s", fault.message().c_str());
+      std::printf(" parsed=%s", Printable(fault.message()).c_str());
     }
     std::printf("\n");
   }
@@ -93,7 +112,7 @@ void ProbeScripts(int count) {
   for (int run = 0; run < count; ++run) {
     std::string script(64 + run % 256, '\0');
     for (char& c : script) c = static_cast<char>(random.Next() & 0xFF);
-    std::printf("script %d\n%s", run, korva::calc::TraceHandlers(script).c_str());
+    std::printf("script %d\n%s", run, Printable(korva::calc::TraceHandlers(script)).c_str());
   }
 }
 
