@@ -9,7 +9,7 @@ import { PAGE_LAYOUTS } from "./page_layouts";
 
 // The separator of the browser's language: a comma for French.
 function languageSeparator(): string {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  const parts = new Intl.NumberFormat(navigator.language || undefined).formatToParts(1.5);
   return parts.find((p) => p.type === "decimal")?.value === "," ? "," : ".";
 }
 
@@ -20,6 +20,7 @@ function byId<T extends HTMLElement>(id: string): T {
 class App {
   private readonly tabs: HTMLButtonElement[] = [];
   private readonly panels: HTMLElement[] = [];
+  private refocusing = false; // moving the focus back after a dialog runs no exit
 
   constructor(private readonly session: Session) {}
 
@@ -81,10 +82,13 @@ class App {
     // runs its exit conversion; focus going to a dialog or the menu does not.
     main.addEventListener("focusout", (e) => {
       const box = e.target as HTMLInputElement;
-      if (!box.dataset.exit) return;
+      if (!box.dataset.exit || this.refocusing) return;
       const to = e.relatedTarget as HTMLElement | null;
       if (to ? to.closest("dialog, #MainMenu1") : !document.hasFocus()) return;
-      void this.run(box.id);
+      void this.run(box.id).then((dialogShown) => {
+        // A dialog took the focus on its way: it goes where it was going.
+        if (dialogShown && to?.isConnected && document.activeElement !== to) this.focusWithoutExit(to);
+      });
     });
     // Touch screens: the hint of what was touched shows under its group.
     const showHint = (e: Event) => {
@@ -98,9 +102,17 @@ class App {
     main.addEventListener("pointerdown", showHint);
   }
 
-  private async run(name: string): Promise<void> {
+  // Runs a calculation and shows its outcome; true when a dialog was shown.
+  private async run(name: string): Promise<boolean> {
     const outcome = this.session.run(name);
     await this.show(outcome);
+    return outcome.warning !== null || outcome.fault !== null;
+  }
+
+  private focusWithoutExit(target: HTMLElement): void {
+    this.refocusing = true;
+    target.focus();
+    this.refocusing = false;
   }
 
   private async show(outcome: Outcome): Promise<void> {

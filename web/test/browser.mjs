@@ -43,6 +43,9 @@ export async function openKorva(session, { locale = "fr-FR", width = 1280, heigh
   await page.setViewport({ width, height });
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setLocaleOverride", { locale });
+  await page.evaluateOnNewDocument((language) => {
+    Object.defineProperty(Navigator.prototype, "language", { get: () => language });
+  }, locale);
   await page.goto(session.url);
   await page.waitForSelector("body[data-ready]");
   await page.waitForSelector("#AboutBox[open]");

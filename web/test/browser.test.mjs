@@ -169,7 +169,12 @@ test("the separator follows the browser's language and can be changed on the pag
   assert.deepEqual(report, [{ caption: "KORVA", text: "'2270.26806640625' n'est pas une valeur flottante correcte." }]);
   await typeInto(english, "Edit1", "2270,5");
   await english.click("#Button1");
-  assert.equal(await shownText(english, "Edit3"), "1,00007700920105");
+  const session = new NodeSession(module, ",");
+  session.setText("Edit1", "2270,5");
+  session.setText("Edit3", "0");
+  assert.equal(session.run("Button1").changed[0].text, "1,00010216236115");
+  assert.equal(await shownText(english, "Edit3"), "1,00010216236115");
+  session.free();
   await english.close();
   const french = await openKorva(chromium, { locale: "fr-FR" });
   assert.equal(await french.$eval("#DecimalSeparator", (s) => s.value), ",");
@@ -248,8 +253,8 @@ test("axe-core finds no violation on any page or dialog, and names are the deskt
     await showPage(page, n);
     await check(`page ${n}`);
   }
-  await typeInto(page, "Edit1", "");
   await showPage(page, 1);
+  await typeInto(page, "Edit1", "");
   await page.click("#Button1");
   await page.waitForSelector("#MessageBox[open]");
   await check("error report");
