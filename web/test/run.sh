@@ -9,7 +9,7 @@
 #                     layout, accessibility (axe-core), offline; screenshots
 #                     in BUILD_DIR/screenshots
 set -euo pipefail
-cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
+cd "$(dirname "$0")/.."
 npx tsc -p .
 KORVA_WEB_BUILD="$build" node --test --test-concurrency=1 test/
