@@ -107,9 +107,12 @@ run-web: web
 test-web: web
 	bash web/test/run.sh $(WEB_BUILD_DIR)
 
-# Size of a first visit, time to first input, click-to-texts (a benchmark).
+# Size of a first visit, time to first input, click-to-texts (a benchmark),
+# then Lighthouse with Debian's chromium (its own npm packages, web/bench).
 bench-web: web
 	node web/bench/measure.mjs $(WEB_BUILD_DIR)/site
+	cd web/bench && npm ci --no-audit --no-fund
+	node web/bench/lighthouse.mjs $(WEB_BUILD_DIR)/site
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -15,8 +15,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 bash scripts/build-wasm-gmp-mpfr.sh "$build/gmp-mpfr"
 deps=$build/gmp-mpfr/prefix
 # The extended value is the portable one by itself: long double is not the
-# x87 format in WebAssembly.
-emcmake cmake -S . -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DKORVA_WEB=ON \
+# x87 format in WebAssembly. Built for size: a smaller module is fetched and
+# compiled sooner, and a click takes a tenth of a millisecond either way.
+emcmake cmake -S . -B "$build/wasm" -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVA_WEB=ON \
   -DKORVA_NUMBERS_ONLY=ON -DKORVA_BUILD_TESTS=OFF -DKORVA_BUILD_BENCHMARKS=OFF \
   -DKORVA_MPFR_INCLUDE_DIR="$deps/include" -DKORVA_MPFR_LIBRARY="$deps/lib/libmpfr.a" \
   -DKORVA_GMP_LIBRARY="$deps/lib/libgmp.a" >/dev/null

@@ -6,21 +6,29 @@
 // One message box at a time; a second waits for the first to close.
 let lastBox: Promise<void> = Promise.resolve();
 
-// Shows `text` under the heading `caption` until OK (or Enter, or Escape)
-// closes it; the pages take no input meanwhile.
-export function messageBox(caption: string, text: string): Promise<void> {
+// Shows a modal dialog once the one before it (if any) is closed, with the
+// focus on `focusId`; resolves once it is closed.
+function showModal(dialogId: string, focusId: string, prepare: () => void = () => {}): Promise<void> {
   lastBox = lastBox.then(
     () =>
       new Promise<void>((resolve) => {
-        const dialog = document.getElementById("MessageBox") as HTMLDialogElement;
-        (document.getElementById("MessageBoxCaption") as HTMLElement).textContent = caption;
-        (document.getElementById("MessageBoxText") as HTMLElement).textContent = text;
+        const dialog = document.getElementById(dialogId) as HTMLDialogElement;
+        prepare();
         dialog.addEventListener("close", () => resolve(), { once: true });
         dialog.showModal();
-        (document.getElementById("MessageBoxOK") as HTMLButtonElement).focus();
+        (document.getElementById(focusId) as HTMLElement).focus();
       }),
   );
   return lastBox;
+}
+
+// Shows `text` under the heading `caption` until OK (or Enter, or Escape)
+// closes it; the pages take no input meanwhile.
+export function messageBox(caption: string, text: string): Promise<void> {
+  return showModal("MessageBox", "MessageBoxOK", () => {
+    (document.getElementById("MessageBoxCaption") as HTMLElement).textContent = caption;
+    (document.getElementById("MessageBoxText") as HTMLElement).textContent = text;
+  });
 }
 
 export function setUpDialogs(): void {
@@ -41,16 +49,7 @@ export function setUpDialogs(): void {
 
 // The about box, modal: resolves once it is closed.
 export function showAboutBox(): Promise<void> {
-  lastBox = lastBox.then(
-    () =>
-      new Promise<void>((resolve) => {
-        const about = document.getElementById("AboutBox") as HTMLDialogElement;
-        about.addEventListener("close", () => resolve(), { once: true });
-        about.showModal();
-        (document.getElementById("OKButton") as HTMLButtonElement).focus();
-      }),
-  );
-  return lastBox;
+  return showModal("AboutBox", "OKButton");
 }
 
 // The help window beside the pages; shown again, it comes to the front.

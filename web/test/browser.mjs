@@ -38,9 +38,12 @@ export async function startBrowser(siteDir) {
 
 // A new tab on KORVA with the browser's language set to `locale`, once the
 // pages are built; the about box is left open when `keepAbout`.
-export async function openKorva(session, { locale = "fr-FR", width = 1280, height = 800, keepAbout = false } = {}) {
+export async function openKorva(
+  session,
+  { locale = "fr-FR", width = 1280, height = 800, keepAbout = false, touch = false } = {},
+) {
   const page = await session.browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setLocaleOverride", { locale });
   await page.evaluateOnNewDocument((language) => {

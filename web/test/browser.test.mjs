@@ -219,7 +219,14 @@ async function showPageBlocked(page) {
 
 test("on a phone every page fits the width and every target is 44 px; screenshots", async () => {
   for (const [size, width, height] of [["phone", 360, 640], ["desktop", 1280, 800]]) {
-    const page = await openKorva(chromium, { width, height });
+    const page = await openKorva(chromium, { width, height, touch: size === "phone" });
+    if (size === "phone") {
+      // Nothing hovers on a touch screen: a tap shows the hint (the unit).
+      await page.tap("#Edit1");
+      assert.equal(await page.$eval("#GroupBox1 .hint-line", (p) => p.textContent), "pression en Pascal");
+      await page.tap("#Label5");
+      assert.equal(await page.$eval("#GroupBox1 .hint-line", (p) => p.textContent), "8,316 J/mol/K");
+    }
     for (let n = 1; n <= 7; ++n) {
       await showPage(page, n);
       if (size === "phone") {
@@ -275,9 +282,12 @@ test("axe-core finds no violation on any page or dialog, and names are the deskt
   await page.close();
 });
 
-test("after a first visit KORVA loads and computes offline", async () => {
+test("KORVA is installable, and after a first visit it loads and computes offline", async () => {
   const page = await openKorva(chromium);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
   await page.reload();
   await page.waitForSelector("body[data-ready]");
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null));
