@@ -39,6 +39,9 @@ async function timeToInput(session, readySelector) {
   await page.goto(session.url);
   await page.waitForSelector(readySelector);
   const ms = await page.evaluate(() => performance.now());
+  const marks = await page.evaluate(() =>
+    performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", "));
+  if (marks) console.log(`  ${marks}`);
   const transferred = await page.evaluate(() =>
     performance.getEntries().reduce((sum, e) => sum + (e.transferSize ?? 0), 0));
   await context.close();

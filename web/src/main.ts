@@ -26,7 +26,9 @@ class App {
 
   build(): void {
     const pages = this.session.pages();
+    performance.mark("korva-descriptions");
     const panels = buildPages(pages, PAGE_LAYOUTS);
+    performance.mark("korva-built");
     const tabList = byId("PageTabs");
     pages.forEach((page, index) => {
       const tab = document.createElement("button");
@@ -198,7 +200,9 @@ function setUpKeyboardChoice(): void {
 
 async function start(): Promise<void> {
   setUpDialogs();
+  performance.mark("korva-script");
   const module = await createKorvaModule();
+  performance.mark("korva-module");
   const separator = languageSeparator();
   const session = new Session(module, separator);
   const app = new App(session);
@@ -208,6 +212,7 @@ async function start(): Promise<void> {
   setUpSeparator(session, separator);
   setUpKeyboardChoice();
   document.body.dataset.ready = "true";
+  performance.mark("korva-ready");
   if ("serviceWorker" in navigator) void navigator.serviceWorker.register("sw.js");
   await showAboutBox();
 }
