@@ -5,7 +5,8 @@
 // to BUILD_DIR/screenshots.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { loadSessionModule, NodeSession } from "./korva_node.mjs";
@@ -300,4 +301,35 @@ test("KORVA is installable, and after a first visit it loads and computes offlin
   assert.equal(await shownText(page, "Edit4"), "272,9677734375");
   await page.setOfflineMode(false);
   await page.close();
+});
+
+test("a new version replaces the old one on the next visit, its old cache deleted", async () => {
+  // A copy of the site that becomes a new version while the browser has it.
+  const copy = mkdtempSync(join(tmpdir(), "korva-site-"));
+  cpSync(site, copy, { recursive: true });
+  const browser = await startBrowser(copy);
+  try {
+    const page = await browser.browser.newPage();
+    await page.goto(browser.url);
+    await page.waitForSelector("body[data-ready]");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const oldCaches = await page.evaluate(() => caches.keys());
+    assert.equal(oldCaches.length, 1);
+    // The new version: another title in the page, another name of the cache.
+    const index = readFileSync(join(copy, "index.html"), "utf8");
+    writeFileSync(join(copy, "index.html"), index.replace("<title>Calculs KORVA Rapides</title>", "<title>Calculs KORVA Rapides (2)</title>"));
+    const worker = readFileSync(join(copy, "sw.js"), "utf8");
+    const oldVersion = oldCaches[0].replace("korva-", "");
+    writeFileSync(join(copy, "sw.js"), worker.replace(oldVersion, "0000000000000002"));
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] === "korva-0000000000000002"));
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    assert.equal(await page.title(), "Calculs KORVA Rapides (2)");
+  } finally {
+    await browser.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
