@@ -35,13 +35,12 @@ long faults = 0;
 
 void RunHandler(benchmark::State& state, const char* control,
                 const CalculationDescription* calculation) {
-  korva::SetDecimalSeparator(',');
   Calculator prepared;
   prepared.shared().lastResult = korva::Extended(2);  // for the released-vapour row
   if (auto found = kPreparations.find(control); found != kPreparations.end())
     for (const auto& [name, text] : found->second)
       korva::calc::FindControl(name).control->text(prepared) = text;
-  const korva::calc::CalculationContext context{[](const std::string&, const std::string&) {}};
+  const korva::calc::CalculationContext context{',', [](const std::string&, const std::string&) {}};
   Calculator calculator;
   faults = 0;
   for (auto _ : state) {

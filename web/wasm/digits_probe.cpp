@@ -80,7 +80,6 @@ std::string Printable(const std::string& text) {
 void ProbeNumbers(int count) {
   using korva::Extended;
   SplitMix64 random(20261216);
-  korva::ScopedDecimalSeparator comma(',');
   for (int i = 0; i < count; ++i) {
     const korva::ExtendedEncoding x = RandomExtended(random);
     std::printf("number %d", i);
@@ -93,13 +92,13 @@ void ProbeNumbers(int count) {
     const int precision = static_cast<int>(random.Next() % 20);
     const int digits = static_cast<int>(random.Next() % 6);
     std::printf(" short=%s general=%s fixed=%s exponent=%s",
-                Printable(korva::FormatShort(value)).c_str(),
-                Printable(korva::FormatGeneral(value, precision, digits)).c_str(),
-                Printable(korva::FormatFixed(value, precision, digits)).c_str(),
-                Printable(korva::FormatExponent(value, precision, digits)).c_str());
+                Printable(korva::FormatShort(value, ',')).c_str(),
+                Printable(korva::FormatGeneral(value, precision, digits, ',')).c_str(),
+                Printable(korva::FormatFixed(value, precision, digits, ',')).c_str(),
+                Printable(korva::FormatExponent(value, precision, digits, ',')).c_str());
     const std::string text = RandomText(random);
     try {
-      PrintEncoding("parsed", korva::ParseNumber(text).Encoding());
+      PrintEncoding("parsed", korva::ParseNumber(text, ',').Encoding());
     } catch (const korva::Fault& fault) {
       std::printf(" parsed=%s", Printable(fault.message()).c_str());
     }
