@@ -183,7 +183,8 @@ test("the separator follows the browser's language and can be changed on the pag
 });
 
 test("the about box comes first, modal; help on F1 and from the menu; Alt+1..7 change page", async () => {
-  const page = await openKorva(chromium, { keepAbout: true });
+  const page = await openKorva(chromium, { keepAbout: true, width: 360, height: 640 });
+  await page.screenshot({ path: join(screenshots, "korva-phone-about.png") });
   assert.equal(await shownText(page, "AboutBoxCaption"), "A propos");
   assert.equal(await shownText(page, "ProductName"), "KORVA Pratique");
   await showPageBlocked(page);
@@ -279,6 +280,12 @@ test("axe-core finds no violation on any page or dialog, and names are the deskt
       const node = await page.accessibility.snapshot({ root: await page.$(`#${control.name}`), interestingOnly: false });
       assert.equal(node?.name, expected, control.name);
     }
+  }
+  // A hint is the accessible description too (where it is not the name).
+  for (const [id, page_, hint] of [["Edit13", 4, "Masse en kg"], ["Button1", 1, "Mettre un 0 dans la case où vous voulez le résultat"]]) {
+    await showPage(page, page_);
+    const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
+    assert.equal(node?.description, hint, id);
   }
   await page.close();
 });
