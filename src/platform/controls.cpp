@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "numbers/decimal_separator.h"
 #include "platform/application.h"
 
 namespace korva::platform {
