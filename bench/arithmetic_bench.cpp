@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <random>
-#include <ctime>
 #include <vector>
 
 #include "numbers/numbers.h"
