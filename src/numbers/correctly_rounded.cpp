@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 // mpfr.h declares its uintmax_t functions only after <stdint.h>.
 #include <gmp.h>
 #include <mpfr.h>
@@ -97,8 +98,9 @@ ExtendedEncoding Evaluate(ExtendedEncoding x, int (*function)(mpfr_ptr, mpfr_src
 using U128 = unsigned __int128;
 using S128 = __int128;
 
-// The 256-bit product a × b as its high and low halves.
-void Multiply(U128 a, U128 b, U128& high, U128& low) {
+// The 256-bit product a × b as its high and low halves. Inlined: the
+// series call it once per term.
+[[gnu::always_inline]] inline void Multiply(U128 a, U128 b, U128& high, U128& low) {
   const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
   const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
   const U128 p00 = static_cast<U128>(a0) * b0, p01 = static_cast<U128>(a0) * b1;
@@ -110,7 +112,7 @@ void Multiply(U128 a, U128 b, U128& high, U128& low) {
 }
 
 // (a × b) >> shift for 0 < shift < 256, assuming the result fits.
-U128 MultiplyShift(U128 a, U128 b, int shift) {
+[[gnu::always_inline]] inline U128 MultiplyShift(U128 a, U128 b, int shift) {
   U128 high, low;
   Multiply(a, b, high, low);
   if (shift >= 128) return high >> (shift - 128);
@@ -176,6 +178,8 @@ constexpr int kSeriesFraction = 124;  // of the logarithm's series
 constexpr int kExpFraction = 126;     // of the reduced exponential argument
 constexpr int kFirstLnIndex = 90, kLastLnIndex = 182;
 constexpr int kLnSeriesTerms = 18, kExpSeriesTerms = 14;
+constexpr int kFirstFullTerm = 8;     // of the logarithm's series, see FastLn
+constexpr int kFirstFullExpTerm = 8;  // of the exponential's series, see FastExp
 
 // The reciprocal of j / 128 to 24 bits: exact products with it.
 std::uint64_t Reciprocal(int j) { return ((std::uint64_t{1} << 31) + j / 2) / j; }
@@ -183,12 +187,15 @@ std::uint64_t Reciprocal(int j) { return ((std::uint64_t{1} << 31) + j / 2) / j;
 struct Tables {
   S128 ln2_high;  // ln 2 × 2^112, then the next 64 bits
   std::uint64_t ln2_low;
-  S128 ln_reciprocal[kLastLnIndex + 1];  // ln(Reciprocal(j) / 2^24) × 2^112
-  U128 inverse[kLnSeriesTerms + 1];      // 2^124 / (n + 1)
-  U128 ln2_over_256;                     // ln 2 / 256 × 2^126, then 64 more bits
+  S128 ln_reciprocal[kLastLnIndex + 1];             // ln(Reciprocal(j) / 2^24) × 2^112
+  std::uint64_t reciprocal[kLastLnIndex + 1];       // Reciprocal(j): a division costs more
+  U128 inverse[kLnSeriesTerms + 1];                 // 2^124 / (n + 1)
+  std::uint64_t short_inverse[kLnSeriesTerms + 1];  // 2^64 / (n + 1), for n >= 1
+  U128 ln2_over_256;                                // ln 2 / 256 × 2^126, then 64 more bits
   std::uint64_t ln2_over_256_low;
-  U128 power_of_two[256];                       // 2^(j / 256) × 2^127
-  U128 inverse_factorial[kExpSeriesTerms + 1];  // 2^126 / n!
+  U128 power_of_two[256];                                      // 2^(j / 256) × 2^127
+  U128 inverse_factorial[kExpSeriesTerms + 1];                 // 2^126 / n!
+  std::uint64_t short_inverse_factorial[kExpSeriesTerms + 1];  // 2^64 / n!, for n >= 2
 };
 
 const Tables& GetTables() {
@@ -211,6 +218,7 @@ const Tables& GetTables() {
     mpfr_frac(w, w, MPFR_RNDN);
     t.ln2_over_256_low = static_cast<std::uint64_t>(FixedPoint(w, 64));
     for (int j = kFirstLnIndex; j <= kLastLnIndex; ++j) {
+      t.reciprocal[j] = Reciprocal(j);
       mpfr_set_ui_2exp(v, Reciprocal(j), -24, MPFR_RNDN);
       mpfr_log(v, v, MPFR_RNDN);
       t.ln_reciprocal[j] = FixedPoint(v, kLnFraction);
@@ -222,11 +230,16 @@ const Tables& GetTables() {
     }
     mpfr_clear(v);
     mpfr_clear(w);
-    for (int n = 0; n <= kLnSeriesTerms; ++n) t.inverse[n] = (U128{1} << kSeriesFraction) / (n + 1);
+    for (int n = 0; n <= kLnSeriesTerms; ++n) {
+      t.inverse[n] = (U128{1} << kSeriesFraction) / (n + 1);
+      t.short_inverse[n] = n == 0 ? 0 : static_cast<std::uint64_t>((U128{1} << 64) / (n + 1));
+    }
     U128 factorial = 1;
     for (int n = 0; n <= kExpSeriesTerms; ++n) {
       if (n > 1) factorial *= n;
       t.inverse_factorial[n] = (U128{1} << kExpFraction) / factorial;
+      t.short_inverse_factorial[n] =
+          n < 2 ? 0 : static_cast<std::uint64_t>((U128{1} << 64) / factorial);
     }
     return t;
   }();
@@ -262,7 +275,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
       static_cast<int>((static_cast<U128>(p.significand) + (U128{1} << (denominator_bits - 8))) >>
                        (denominator_bits - 7));
   // t = T / 2^(denominator_bits + 24), exact.
-  const S128 t_scaled = static_cast<S128>(static_cast<U128>(p.significand) * Reciprocal(j)) -
+  const S128 t_scaled = static_cast<S128>(static_cast<U128>(p.significand) * tables.reciprocal[j]) -
                         (S128{1} << (denominator_bits + 24));
   if (t_scaled == 0 && k == 0) {
     out = {0, 0};  // ln 1
@@ -272,8 +285,19 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const U128 t_magnitude = static_cast<U128>(t_negative ? -t_scaled : t_scaled);
   // P(t) = sum of (-t)^n / (n + 1), by Horner, in 2^-124 units; P > 0.
   const U128 t_series = t_magnitude << (kSeriesFraction - denominator_bits - 24);
-  U128 series = tables.inverse[kLnSeriesTerms];
-  for (int n = kLnSeriesTerms - 1; n >= 0; --n) {
+  // The terms from t^kFirstFullTerm on weigh less than 2^-59 in the sum:
+  // their part of the Horner scheme runs in 64-bit fixed point (2^-64
+  // units, error below 2 units), which adds at most 2 units of 2^-124 to P.
+  const auto t_short = static_cast<std::uint64_t>(t_series >> (kSeriesFraction - 64));
+  std::uint64_t short_series = tables.short_inverse[kLnSeriesTerms];
+  for (int n = kLnSeriesTerms - 1; n >= kFirstFullTerm; --n) {
+    const auto product =
+        static_cast<std::uint64_t>((static_cast<U128>(t_short) * short_series) >> 64);
+    short_series =
+        t_negative ? tables.short_inverse[n] + product : tables.short_inverse[n] - product;
+  }
+  U128 series = static_cast<U128>(short_series) << (kSeriesFraction - 64);
+  for (int n = kFirstFullTerm - 1; n >= 0; --n) {
     const U128 product = MultiplyShift(t_series, series, kSeriesFraction);
     series = t_negative ? tables.inverse[n] + product : tables.inverse[n] - product;
   }
@@ -313,9 +337,19 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   const Tables& tables = GetTables();
   // The nearest multiple of ln 2 / 256 (a double estimate is enough: only the
   // size of y depends on it), then y exactly modulo 2^128 in 2^-126 units.
-  const double estimate = std::ldexp(static_cast<double>(p.significand), p.exponent);
+  // The power of two 2^exponent (-123 .. -50 here) is built from its bits,
+  // and the rounding is a truncation after an offset that keeps it
+  // positive (|x| × 256 / ln 2 < 2^23): library calls cost more than the
+  // rest of the reduction.
+  const std::uint64_t power_bits = static_cast<std::uint64_t>(p.exponent + 1023) << 52;
+  double power_of_two;
+  std::memcpy(&power_of_two, &power_bits, sizeof power_of_two);
+  const double estimate =
+      static_cast<double>(static_cast<std::int64_t>(p.significand >> 1)) * 2 * power_of_two;
   const long long k =
-      std::llround((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453));
+      static_cast<long long>((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453) +
+                             0x1p23 + 0.5) -
+      (1LL << 23);
   U128 x_fixed = static_cast<U128>(p.significand) << (p.exponent + kExpFraction);
   if (p.negative) x_fixed = 0 - x_fixed;
   const S128 k_wide = k;
@@ -325,8 +359,19 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   const bool y_negative = y < 0;
   const U128 y_magnitude = static_cast<U128>(y_negative ? -y : y);
   // e^y = sum of y^n / n!, by Horner, in 2^-126 units.
-  U128 series = tables.inverse_factorial[kExpSeriesTerms];
-  for (int n = kExpSeriesTerms - 1; n >= 0; --n) {
+  // The terms from y^kFirstFullExpTerm on weigh less than 2^-67: their part
+  // of the Horner scheme runs in 64-bit fixed point (2^-64 units, error
+  // below 2 units), which adds less than one unit of 2^-126 to the sum.
+  const auto y_short = static_cast<std::uint64_t>(y_magnitude >> (kExpFraction - 64));
+  std::uint64_t short_series = tables.short_inverse_factorial[kExpSeriesTerms];
+  for (int n = kExpSeriesTerms - 1; n >= kFirstFullExpTerm; --n) {
+    const auto product =
+        static_cast<std::uint64_t>((static_cast<U128>(y_short) * short_series) >> 64);
+    short_series = y_negative ? tables.short_inverse_factorial[n] - product
+                              : tables.short_inverse_factorial[n] + product;
+  }
+  U128 series = static_cast<U128>(short_series) << (kExpFraction - 64);
+  for (int n = kFirstFullExpTerm - 1; n >= 0; --n) {
     const U128 product = MultiplyShift(y_magnitude, series, kExpFraction);
     series =
         y_negative ? tables.inverse_factorial[n] - product : tables.inverse_factorial[n] + product;
