@@ -8,45 +8,46 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "calc/calculator.h"
+#include "calc/page_description.h"
 
 namespace korva::bench::inline KORVA_EXTENDED_VARIANT {
 
 namespace {
 
+using calc::CalculationDescription;
 using calc::Calculator;
 
-// What each handler's run starts from, beyond the designed texts: the box
-// that holds 0 so that a solving handler computes, or the pick it needs.
-const std::map<std::string, std::function<void(Calculator&)>> kPreparations = {
-    {"SolveGasLaw", [](Calculator& c) { c.gasLaw.pressureText = "0"; }},
-    {"SolveReducedDistance", [](Calculator& c) { c.tnt.radiusText = "0"; }},
-    {"ComputeThermalFlux", [](Calculator& c) { c.thermalFlux.flux1Text = "0"; }},
-    {"SolveMassConcentration", [](Calculator& c) { c.ph.massHydrogenText = "0"; }},
-    {"ComputeLeakFlow", [](Calculator& c) { c.leak.leakKind = calc::kLeakKinds[0].name; }},
-    {"SolveCtaConcentration",
-     [](Calculator& c) {
-       c.leak.concentrationText = "0";
-       c.leak.leakFlowText = "2";
-       c.leak.ctaText = "3";
-     }},
-    {"SolveGasConcentration", [](Calculator& c) { c.conversions.ppmText = "0"; }},
+// What each calculation's run starts from, beyond the designed texts: the
+// box that holds 0 so that a solving calculation computes, or the pick it
+// needs; by the designed name of what runs it.
+const std::map<std::string, std::vector<std::pair<const char*, const char*>>> kPreparations = {
+    {"Button1", {{"Edit1", "0"}}},
+    {"Button4", {{"Edit10", "0"}}},
+    {"Button6", {{"Edit15", "0"}}},
+    {"Button7", {{"Edit23", "0"}}},
+    {"Button10", {{"ComboBox2", calc::kLeakKinds[0].name}}},
+    {"Button11", {{"Edit33", "0"}, {"Edit34", "2"}, {"Edit35", "3"}}},
+    {"Button12", {{"Edit40", "0"}}},
 };
 
-void RunHandler(benchmark::State& state, const calc::NamedHandler* handler) {
+void RunHandler(benchmark::State& state, const char* control,
+                const CalculationDescription* calculation) {
   SetDecimalSeparator(',');
   Calculator prepared;
-  prepared.shared.lastResult = Extended(2);  // for the released-vapour row
-  if (auto found = kPreparations.find(handler->name); found != kPreparations.end())
-    found->second(prepared);
-  const calc::ShowWarning noWarning = [](const std::string&, const std::string&) {};
+  prepared.shared().lastResult = Extended(2);  // for the released-vapour row
+  if (auto found = kPreparations.find(control); found != kPreparations.end())
+    for (const auto& [name, text] : found->second)
+      calc::FindControl(name).control->text(prepared) = text;
+  const calc::CalculationContext context{[](const std::string&, const std::string&) {}};
   Calculator calculator;
   long faults = 0;
   for (auto _ : state) {
     calculator = prepared;
     try {
-      handler->run(calculator, noWarning);
+      calculation->run(calculator, context);
     } catch (const Fault&) {
       ++faults;
     }
@@ -59,15 +60,18 @@ void RunHandler(benchmark::State& state, const calc::NamedHandler* handler) {
 
 std::vector<std::string> HandlerNames() {
   std::vector<std::string> names;
-  for (const calc::NamedHandler& handler : calc::AllHandlers()) names.push_back(handler.name);
+  calc::ForEachControl([&](const auto&, const auto&, const auto& control) {
+    if (control.runs) names.push_back(control.runs->function);
+  });
   return names;
 }
 
 void RegisterHandler(const std::string& name, const std::string& benchmark_name) {
-  for (const calc::NamedHandler& handler : calc::AllHandlers()) {
-    if (handler.name == name)
-      benchmark::RegisterBenchmark(benchmark_name.c_str(), RunHandler, &handler);
-  }
+  calc::ForEachControl([&](const auto&, const auto&, const auto& control) {
+    if (control.runs && name == control.runs->function)
+      benchmark::RegisterBenchmark(benchmark_name.c_str(), RunHandler, control.name,
+                                   &*control.runs);
+  });
 }
 
 }  // namespace korva::bench::inline KORVA_EXTENDED_VARIANT

@@ -1,4 +1,4 @@
-// Every page handler on the calculation layer, timed from the texts of its
+// Every calculation of the page descriptions, timed from the texts of its
 // boxes to the texts it writes back, on the hardware and on the portable
 // extended value in the same run (each handler's two benchmarks side by
 // side, repeated; the medians are compared). Before each run the page's
