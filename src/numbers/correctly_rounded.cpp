@@ -1,10 +1,35 @@
-// Most arguments take a fast path in 128-bit integers (about 0.2 µs), whose
-// result is kept only when its error bound shows the rounding; otherwise, and
-// for the arguments the fast path leaves out, GNU MPFR computes the function
-// to 64 bits, correctly rounded (a few µs), its exponent range narrowed to the
-// extended one for the call so that overflow, underflow and subnormals come
-// out as the extended format has them. The fast path's tables are computed
-// with MPFR on first use.
+// Most arguments take a fast path in 128-bit integers (about 0.15 µs), whose
+// result is kept only when its error bound shows the rounding (Ziv's test:
+// the approximation's distance to the nearest halfway point between two
+// extended numbers exceeds the bound); otherwise, and for the arguments the
+// fast path leaves out, GNU MPFR computes the function to 64 bits, correctly
+// rounded (a few µs), its exponent range narrowed to the extended one for
+// the call so that overflow, underflow and subnormals come out as the
+// extended format has them. The fast path's tables are computed with MPFR on
+// first use. Either way the result is the correctly rounded one, so its bits
+// are the same on every processor.
+//
+// The fast path and its error bounds (u = unit of the fixed point named):
+//   ln x = k ln 2 - ln r + log1p(t), x = 2^k m, m in [0.707, 1.414], r the
+//     24-bit reciprocal of m to 8 bits from a table, 1 + t = m r exactly,
+//     |t| < 2^-7.4; log1p(t) = t P(t), P(t) = sum of (-t)^n / (n + 1) for
+//     n <= 12 by Horner's scheme: truncation below t^13 / 14 < 2^-100; terms
+//     n >= 4 in 64-bit fixed point (each step and t itself truncated: below
+//     2.1 units of 2^-64 in that partial sum, times t^4 < 2^-29.6 in P), the
+//     rest in 2^-124 units (below 1 u per step): P within 2^-92 of P(t).
+//     Near 1 (k = 0, r = 1) ln x = t P kept relative: within 2^-91.9 of it,
+//     bound 2^36 units of the normalized 128-bit result (2^-91 relative).
+//     Otherwise |ln x| > 2^-8.1 and the sum in 2^-112 units holds k ln 2
+//     (table to 2^-176, k < 2^15), ln r (rounded, 0.5 u), t P (t P error
+//     below 2^-99.4 = 2^12.6 u, plus 1 u truncation): bound 2^14 u.
+//   e^x = 2^q 2^(j/256) e^y, x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
+//     y exact to 2^-126 (ln 2 / 256 to 2^-190, |k| < 2^22); e^y = sum of
+//     y^n / n! for n <= 14 (truncation below 2^-180), terms n >= 8 in 64-bit
+//     fixed point (below 2 units of 2^-64, times y^8 < 2^-67), the rest in
+//     2^-126 units (below 1 u per step); 2^(j/256) rounded to 2^-127: the
+//     product within 2^10 units of the normalized 128-bit result.
+// A bound of 2^-91 relative leaves Ziv's test undecided for about one
+// argument in 2^26, which then goes to MPFR.
 #include "numbers/correctly_rounded.h"
 
 #include <bit>
@@ -177,8 +202,8 @@ constexpr int kLnFraction = 112;      // fixed point of the logarithm's sum
 constexpr int kSeriesFraction = 124;  // of the logarithm's series
 constexpr int kExpFraction = 126;     // of the reduced exponential argument
 constexpr int kFirstLnIndex = 90, kLastLnIndex = 182;
-constexpr int kLnSeriesTerms = 18, kExpSeriesTerms = 14;
-constexpr int kFirstFullTerm = 8;     // of the logarithm's series, see FastLn
+constexpr int kLnSeriesTerms = 12, kExpSeriesTerms = 14;
+constexpr int kFirstFullTerm = 4;     // of the logarithm's series, see FastLn
 constexpr int kFirstFullExpTerm = 8;  // of the exponential's series, see FastExp
 
 // The reciprocal of j / 128 to 24 bits: exact products with it.
@@ -285,9 +310,10 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const U128 t_magnitude = static_cast<U128>(t_negative ? -t_scaled : t_scaled);
   // P(t) = sum of (-t)^n / (n + 1), by Horner, in 2^-124 units; P > 0.
   const U128 t_series = t_magnitude << (kSeriesFraction - denominator_bits - 24);
-  // The terms from t^kFirstFullTerm on weigh less than 2^-59 in the sum:
-  // their part of the Horner scheme runs in 64-bit fixed point (2^-64
-  // units, error below 2 units), which adds at most 2 units of 2^-124 to P.
+  // The terms from t^kFirstFullTerm on weigh less than 2^-29.6 in P: their
+  // part of the Horner scheme runs in 64-bit fixed point (2^-64 units, error
+  // below 2.1 units), which adds less than 2^-92.5 to P (see the top of the
+  // file).
   const auto t_short = static_cast<std::uint64_t>(t_series >> (kSeriesFraction - 64));
   std::uint64_t short_series = tables.short_inverse[kLnSeriesTerms];
   for (int n = kLnSeriesTerms - 1; n >= kFirstFullTerm; --n) {
@@ -303,13 +329,14 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   }
   const int t_shift = denominator_bits + 24 + kSeriesFraction;  // T × P × 2^-t_shift
   if (k == 0 && j == 128) {
-    // ln x = t P(t), whatever its size: keep it relative. P is within about
-    // 40 units of 2^-124 (2^-118 relative).
+    // ln x = t P(t), whatever its size: keep it relative. P is within 2^-92
+    // of P(t) >= 0.99 (2^-91.9 relative).
     U128 high, low;
     Multiply(t_magnitude, series, high, low);
-    return RoundApproximation(Normalized(t_negative, -t_shift, high, low, U128{1} << 12), out);
+    return RoundApproximation(Normalized(t_negative, -t_shift, high, low, U128{1} << 36), out);
   }
-  // Otherwise |ln x| > 2^-8.1: an absolute error of a few 2^-112 is enough.
+  // Otherwise |ln x| > 2^-8.1: an absolute error below 2^14 units of 2^-112
+  // (2^-98 relative) is enough.
   S128 sum = static_cast<S128>(k) * tables.ln2_high +
              ((static_cast<S128>(k) * tables.ln2_low) >> 64) - tables.ln_reciprocal[j];
   const S128 log1p = static_cast<S128>(MultiplyShift(t_magnitude, series, t_shift - kLnFraction));
@@ -317,8 +344,8 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const bool negative = sum < 0;
   const U128 magnitude = static_cast<U128>(negative ? -sum : sum);
   const int shift = std::countl_zero(static_cast<std::uint64_t>(magnitude >> 64));
-  return RoundApproximation({negative, -kLnFraction - shift, magnitude << shift, U128{8} << shift},
-                            out);
+  return RoundApproximation(
+      {negative, -kLnFraction - shift, magnitude << shift, U128{1} << (14 + shift)}, out);
 }
 
 // e^x = 2^q × 2^(j/256) × e^y with x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
