@@ -47,30 +47,28 @@ ExtendedEncoding ExpArgument(std::mt19937_64& random, int i) {
   return {static_cast<std::uint16_t>(sign | (0x3FFF - 70 + random() % 83)), significand};
 }
 
+// Adds a failure and returns false when ours(x) is not MPFR's value.
+bool Agrees(const char* name, testing::Function function, Extended (*ours)(Extended),
+            ExtendedEncoding x) {
+  const ExtendedEncoding expected = testing::Reference(function, x);
+  const ExtendedEncoding actual =
+      ours(Extended::FromEncoding(x.sign_exponent, x.significand)).Encoding();
+  if (actual == expected) return true;
+  ADD_FAILURE() << std::hex << name << " of " << x.sign_exponent << ":" << x.significand
+                << " gives " << actual.sign_exponent << ":" << actual.significand << ", nearest is "
+                << expected.sign_exponent << ":" << expected.significand;
+  return false;
+}
+
+Extended LnOf(Extended x) { return Ln(x); }
+Extended ExpOf(Extended x) { return Exp(x); }
+
 TEST(CorrectlyRoundedMillionTest, LnAndExpAgreeWithMpfrBitForBit) {
   std::mt19937_64 random(2026);
   int failures = 0;
   for (int i = 0; i < kArgumentsOfEach && failures < 20; ++i) {
-    const ExtendedEncoding x = LnArgument(random, i);
-    const ExtendedEncoding expected = testing::Reference(mpfr_log, x);
-    const ExtendedEncoding actual =
-        Ln(Extended::FromEncoding(x.sign_exponent, x.significand)).Encoding();
-    if (actual != expected) {
-      ++failures;
-      ADD_FAILURE() << std::hex << "ln of " << x.sign_exponent << ":" << x.significand << " gives "
-                    << actual.sign_exponent << ":" << actual.significand << ", nearest is "
-                    << expected.sign_exponent << ":" << expected.significand;
-    }
-    const ExtendedEncoding y = ExpArgument(random, i);
-    const ExtendedEncoding expected_exp = testing::Reference(mpfr_exp, y);
-    const ExtendedEncoding actual_exp =
-        Exp(Extended::FromEncoding(y.sign_exponent, y.significand)).Encoding();
-    if (actual_exp != expected_exp) {
-      ++failures;
-      ADD_FAILURE() << std::hex << "exp of " << y.sign_exponent << ":" << y.significand << " gives "
-                    << actual_exp.sign_exponent << ":" << actual_exp.significand << ", nearest is "
-                    << expected_exp.sign_exponent << ":" << expected_exp.significand;
-    }
+    failures += !Agrees("ln", mpfr_log, LnOf, LnArgument(random, i));
+    failures += !Agrees("exp", mpfr_exp, ExpOf, ExpArgument(random, i));
   }
 }
 
