@@ -13,7 +13,12 @@
 
 #include "calc/page_description.h"
 
-namespace korva::bench::inline KORVA_EXTENDED_VARIANT {
+namespace korva::bench {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 namespace {
 
@@ -35,13 +40,12 @@ const std::map<std::string, std::vector<std::pair<const char*, const char*>>> kP
 
 void RunHandler(benchmark::State& state, const char* control,
                 const CalculationDescription* calculation) {
-  SetDecimalSeparator(',');
   Calculator prepared;
   prepared.shared().lastResult = Extended(2);  // for the released-vapour row
   if (auto found = kPreparations.find(control); found != kPreparations.end())
     for (const auto& [name, text] : found->second)
       calc::FindControl(name).control->text(prepared) = text;
-  const calc::CalculationContext context{[](const std::string&, const std::string&) {}};
+  const calc::CalculationContext context{',', [](const std::string&, const std::string&) {}};
   Calculator calculator;
   long faults = 0;
   for (auto _ : state) {
@@ -74,4 +78,5 @@ void RegisterHandler(const std::string& name, const std::string& benchmark_name)
   });
 }
 
-}  // namespace korva::bench::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::bench

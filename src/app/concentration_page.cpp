@@ -62,7 +62,7 @@ ConcentrationPage::ConcentrationPage(QWidget* sheet, calc::SharedValues& shared)
     platform::application->MessageBox(text, caption, platform::MessageIcon::None);
   };
   binding_.OnClick(computeButton, [this, &shared, warn = std::move(warn)] {
-    calc::ComputeStoichiometricConcentration(state, shared, warn);
+    calc::ComputeStoichiometricConcentration(state, shared, platform::DecimalSeparator(), warn);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "app/conversions_page.h"
 
+#include "platform/application.h"
+
 namespace korva {
 
 using platform::Button;
@@ -69,14 +71,21 @@ ConversionsPage::ConversionsPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(molarMassBox, state.molarMassText);
   binding_.BindText(shareInPpmBox, state.shareInPpmText);
   binding_.BindText(shareInPercentBox, state.shareInPercentText);
-  binding_.OnExit(kelvinBox, [this] { calc::ConvertKelvinToCelsius(state); });
-  binding_.OnExit(celsiusBox, [this] { calc::ConvertCelsiusToKelvin(state); });
-  binding_.OnExit(caloriesBox, [this] { calc::ConvertCaloriesToJoules(state); });
-  binding_.OnExit(joulesBox, [this] { calc::ConvertJoulesToCalories(state); });
-  binding_.OnClick(concentrationButton,
-                   [this, &shared] { calc::SolveGasConcentration(state, shared); });
-  binding_.OnExit(shareInPpmBox, [this] { calc::ConvertPpmToPercent(state); });
-  binding_.OnExit(shareInPercentBox, [this] { calc::ConvertPercentToPpm(state); });
+  binding_.OnExit(kelvinBox,
+                  [this] { calc::ConvertKelvinToCelsius(state, platform::DecimalSeparator()); });
+  binding_.OnExit(celsiusBox,
+                  [this] { calc::ConvertCelsiusToKelvin(state, platform::DecimalSeparator()); });
+  binding_.OnExit(caloriesBox,
+                  [this] { calc::ConvertCaloriesToJoules(state, platform::DecimalSeparator()); });
+  binding_.OnExit(joulesBox,
+                  [this] { calc::ConvertJoulesToCalories(state, platform::DecimalSeparator()); });
+  binding_.OnClick(concentrationButton, [this, &shared] {
+    calc::SolveGasConcentration(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnExit(shareInPpmBox,
+                  [this] { calc::ConvertPpmToPercent(state, platform::DecimalSeparator()); });
+  binding_.OnExit(shareInPercentBox,
+                  [this] { calc::ConvertPercentToPpm(state, platform::DecimalSeparator()); });
 }
 
 }  // namespace korva

@@ -1,5 +1,7 @@
 #include "app/fireball_page.h"
 
+#include "platform/application.h"
+
 namespace korva {
 
 using platform::Button;
@@ -62,7 +64,8 @@ void FireballPage::CreateFireballGroup(QWidget* sheet) {
   binding_.BindCaption(diameterResultLabel, s.diameterResultText);
   binding_.BindCaption(burningTimeResultLabel, s.burningTimeResultText);
   binding_.BindCaption(heightResultLabel, s.heightResultText);
-  binding_.OnClick(fireballButton, [this] { calc::ComputeFireball(fireball); });
+  binding_.OnClick(fireballButton,
+                   [this] { calc::ComputeFireball(fireball, platform::DecimalSeparator()); });
 }
 
 //   [flux1] x [radius1]^2 = [flux2] x [radius2]^2   [Calculer]
@@ -95,7 +98,9 @@ void FireballPage::CreateFluxGroup(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(radius1Box, s.radius1Text);
   binding_.BindText(flux2Box, s.flux2Text);
   binding_.BindText(radius2Box, s.radius2Text);
-  binding_.OnClick(fluxButton, [this, &shared] { calc::ComputeThermalFlux(thermalFlux, shared); });
+  binding_.OnClick(fluxButton, [this, &shared] {
+    calc::ComputeThermalFlux(thermalFlux, shared, platform::DecimalSeparator());
+  });
 }
 
 }  // namespace korva

@@ -1,5 +1,7 @@
 #include "app/gas_law_page.h"
 
+#include "platform/application.h"
+
 namespace korva {
 
 using platform::Button;
@@ -31,7 +33,9 @@ GasLawPage::GasLawPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(volumeBox, state.volumeText);
   binding_.BindText(molesBox, state.molesText);
   binding_.BindText(temperatureBox, state.temperatureText);
-  binding_.OnClick(solveButton, [this, &shared] { calc::SolveGasLaw(state, shared); });
+  binding_.OnClick(solveButton, [this, &shared] {
+    calc::SolveGasLaw(state, shared, platform::DecimalSeparator());
+  });
 }
 
 }  // namespace korva

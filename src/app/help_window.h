@@ -18,10 +18,14 @@ class HelpWindow : public QWidget {
   // Closing it only hides it.
   void Show();
 
-  // The text, one paragraph per block, wrapped at word boundaries;
-  // disabled, so that it can be neither
-  // edited, selected nor scrolled from the keyboard.
+  // The text, one paragraph per block, wrapped at word boundaries; it
+  // can be neither edited nor selected, but scrolls (wheel, scroll bar,
+  // keys) so that it can be read to its end at any size.
   QTextEdit* helpText;
+
+ protected:
+  // Escape closes (hides) the window.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The application's help window, created at start-up after the about box;

@@ -1,6 +1,7 @@
 #include "app/leak_page.h"
 
 #include "app/formula_labels.h"
+#include "platform/application.h"
 
 namespace korva {
 
@@ -98,10 +99,17 @@ LeakPage::LeakPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(concentrationBox, state.concentrationText);
   binding_.BindText(leakFlowBox, state.leakFlowText);
   binding_.BindText(ctaBox, state.ctaText);
-  binding_.OnClick(densityButton, [this, &shared] { calc::ComputeGasDensity(state, shared); });
-  binding_.OnClick(flowButton, [this, &shared] { calc::ComputeLeakFlow(state, shared); });
-  binding_.OnClick(releasedButton, [this, &shared] { calc::ComputeReleasedVapour(state, shared); });
-  binding_.OnClick(ctaButton, [this] { calc::SolveCtaConcentration(state); });
+  binding_.OnClick(densityButton, [this, &shared] {
+    calc::ComputeGasDensity(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnClick(flowButton, [this, &shared] {
+    calc::ComputeLeakFlow(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnClick(releasedButton, [this, &shared] {
+    calc::ComputeReleasedVapour(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnClick(ctaButton,
+                   [this] { calc::SolveCtaConcentration(state, platform::DecimalSeparator()); });
 }
 
 }  // namespace korva

@@ -1,15 +1,30 @@
 // KORVA: quick values for chemical-hazard field teams.
 #include <QApplication>
+#include <cstdio>
 
 #include "app/about_box.h"
+#include "app/command_line.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/version.h"
 #include "platform/application.h"
 #include "platform/style.h"
+#include "platform/translations.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = korva::AnswerCommandLine(argc, argv)) return *status;
+  if (const std::optional<std::string> missing = korva::MissingDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s\n", missing->c_str());
+    return 1;
+  }
+  // The designed look whatever the desktop's settings: its fonts and
+  // palette (a dark one, say) would lay the drawn formulas out anew and take
+  // their contrast away. InstallWindowStyle sets the designed ones.
+  QApplication::setDesktopSettingsAware(false);
+  korva::DisplayOpeningWatch watch;
   QApplication app(argc, argv);
+  watch.Opened();
+  korva::platform::InstallQtTranslations(app);
   // No application display name: Qt would append it to every window title.
   QApplication::setApplicationName(QStringLiteral("korva"));
   QApplication::setApplicationVersion(QString::fromUtf8(korva::version::kFileVersion));

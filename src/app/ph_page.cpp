@@ -1,6 +1,7 @@
 #include "app/ph_page.h"
 
 #include "app/formula_labels.h"
+#include "platform/application.h"
 
 namespace korva {
 
@@ -63,12 +64,21 @@ PhPage::PhPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(massHydrogenBox, s.massHydrogenText);
   binding_.BindText(massConcentrationBox, s.massConcentrationText);
   binding_.BindText(molarMassBox, s.molarMassText);
-  binding_.OnExit(ionicHydrogenBox, [this] { calc::ConvertHydrogenToHydroxide(state); });
-  binding_.OnExit(ionicHydroxideBox, [this] { calc::ConvertHydroxideToHydrogen(state); });
-  binding_.OnExit(phBox, [this, &shared] { calc::ConvertPhToConcentration(state, shared); });
-  binding_.OnExit(phHydrogenBox,
-                  [this, &shared] { calc::ConvertConcentrationToPh(state, shared); });
-  binding_.OnClick(solveButton, [this, &shared] { calc::SolveMassConcentration(state, shared); });
+  binding_.OnExit(ionicHydrogenBox, [this] {
+    calc::ConvertHydrogenToHydroxide(state, platform::DecimalSeparator());
+  });
+  binding_.OnExit(ionicHydroxideBox, [this] {
+    calc::ConvertHydroxideToHydrogen(state, platform::DecimalSeparator());
+  });
+  binding_.OnExit(phBox, [this, &shared] {
+    calc::ConvertPhToConcentration(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnExit(phHydrogenBox, [this, &shared] {
+    calc::ConvertConcentrationToPh(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnClick(solveButton, [this, &shared] {
+    calc::SolveMassConcentration(state, shared, platform::DecimalSeparator());
+  });
 }
 
 }  // namespace korva

@@ -1,6 +1,7 @@
 #include "app/tnt_page.h"
 
 #include "app/formula_labels.h"
+#include "platform/application.h"
 #include "platform/fonts.h"
 
 namespace korva {
@@ -65,9 +66,12 @@ TntPage::TntPage(QWidget* sheet, calc::SharedValues& shared) {
   binding_.BindText(radiusBox, state.radiusText);
   binding_.BindText(reducedDistanceBox, state.reducedDistanceText);
   binding_.BindText(equivalentMassBox, state.equivalentMassText);
-  binding_.OnClick(equivalenceButton,
-                   [this, &shared] { calc::ComputeTntEquivalence(state, shared); });
-  binding_.OnClick(distanceButton, [this, &shared] { calc::SolveReducedDistance(state, shared); });
+  binding_.OnClick(equivalenceButton, [this, &shared] {
+    calc::ComputeTntEquivalence(state, shared, platform::DecimalSeparator());
+  });
+  binding_.OnClick(distanceButton, [this, &shared] {
+    calc::SolveReducedDistance(state, shared, platform::DecimalSeparator());
+  });
 }
 
 }  // namespace korva

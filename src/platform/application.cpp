@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
 #include "platform/controls.h"
 
@@ -85,14 +83,6 @@ bool Application::Dispatch(const std::function<void()>& handler) noexcept {
     ShowException("Erreur de l'application");
   }
   return false;
-}
-
-void Application::ReadDecimalSeparator() {
-  const std::string name = LocaleNameFromEnvironment();
-  const QLocale locale = (name.empty() || name == "C" || name == "POSIX")
-                             ? QLocale::c()
-                             : QLocale(QString::fromStdString(name));
-  SetDecimalSeparator(DecimalSeparatorFromLocaleText(locale.decimalPoint().toStdString()));
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

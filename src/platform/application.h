@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/decimal_separator.h"
+
 class QDialog;
 class QWidget;
 
@@ -57,10 +59,13 @@ class Application : public QObject {
   // false when a fault was reported.
   bool Dispatch(const std::function<void()>& handler) noexcept;
 
-  // Reads the decimal separator from the user's locale (LC_ALL, then
-  // LC_NUMERIC, then LANG). Done at construction and again on every
+  // The user's decimal separator, which every calculation is handed: read
+  // from the locale (decimal_separator.h) at construction and again on every
   // locale-change event the application receives.
-  static void ReadDecimalSeparator();
+  char DecimalSeparator() const { return decimalSeparator_; }
+  void ReadDecimalSeparator() { decimalSeparator_ = ReadUserDecimalSeparator(); }
+  // Until the next locale change; tests set the French comma.
+  void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
   void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
   void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
@@ -77,6 +82,7 @@ class Application : public QObject {
   QWidget* pressToDrop_ = nullptr;
 
   std::string title_;
+  char decimalSeparator_ = '.';
   MessageBoxHook messageBoxHook_;
   ExceptionHook exceptionHook_;
   ModalHook modalHook_;
@@ -85,5 +91,9 @@ class Application : public QObject {
 // The one application object, created by main() (or a test fixture) after
 // the QApplication.
 extern Application* application;
+
+// The user's decimal separator as the application object read it last: the
+// one every calculation is handed.
+inline char DecimalSeparator() { return application->DecimalSeparator(); }
 
 }  // namespace korva::platform

@@ -2,8 +2,15 @@
 
 #include <qdrawutil.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/application.h"
@@ -90,6 +97,39 @@ void Label::AllowSelection() {
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Qt selects one word, and a decimal separator ends a word: "209,9"
+  // would give "209". A result is one number, selected whole.
+  if (event->button() == Qt::LeftButton &&
+      textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+    setSelection(0, int(text().size()));
+    event->accept();
+    return;
+  }
+  QLabel::mouseDoubleClickEvent(event);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+  // Qt gives a label a context menu only over a link; a selectable result
+  // gets the menu of a read-only text, in Qt's words for the user's
+  // language ("Copier", "Tout sélectionner" in French).
+  if (!textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+    QLabel::contextMenuEvent(event);
+    return;
+  }
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy =
+      menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                      [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+  copy->setEnabled(hasSelectedText());
+  menu->addSeparator();
+  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                  [this] { setSelection(0, int(text().size())); });
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
 EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
                    const char* hint)
     : QLineEdit(parent) {
@@ -99,6 +139,22 @@ EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const ch
 }
 
 std::string EntryBox::Text() const { return text().toStdString(); }
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+  // The keypad's decimal key gives "." (or "," on some layouts) whatever
+  // the user's settings; it types the user's decimal separator instead.
+  // The main keyboard's "." and "," keep typing themselves.
+  const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
+                             (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+  const bool chord =
+      (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  if (keypadDecimal && !chord && !isReadOnly()) {
+    insert(QString(QChar::fromLatin1(DecimalSeparator())));
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
 
 void EntryBox::SetText(const std::string& text) {
   setText(QString::fromStdString(text));
@@ -201,6 +257,19 @@ class DropDownListAccessible : public QAccessibleWidget, public QAccessibleTextI
       list()->showPopup();
     else
       QAccessibleWidget::doAction(action);
+  }
+
+  // The open list, as Qt's own interface offers it: the list view is the
+  // only child, so that a screen reader finds the items of the pop-up.
+  int childCount() const override { return list()->view() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && list()->view() != nullptr
+               ? QAccessible::queryAccessibleInterface(list()->view())
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && list()->view() != nullptr && child->object() == list()->view() ? 0
+                                                                                              : -1;
   }
 
   // The picked item as read-only text, without selection or caret.

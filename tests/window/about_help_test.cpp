@@ -275,20 +275,32 @@ TEST_F(AboutHelpTest, HelpTextWrapsBetweenWords) {
   helpWindow->hide();
 }
 
-// The text can be neither typed into, selected nor scrolled from the
-// keyboard.
-TEST_F(AboutHelpTest, HelpTextIgnoresTheKeyboard) {
+// The text can be neither typed into nor selected, but the keys scroll it
+// to its last paragraph at the designed size; Escape closes the window.
+TEST_F(AboutHelpTest, HelpTextScrollsButNeverChanges) {
   form->helpAction->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(helpWindow.get()));
   QTextEdit* text = helpWindow->helpText;
-  EXPECT_FALSE(text->isEnabled());
+  EXPECT_TRUE(text->isEnabled());
+  EXPECT_TRUE(text->isReadOnly());
   const QString before = text->document()->toRawText();
-  const int scrolled = text->verticalScrollBar()->value();
-  for (Qt::Key key : {Qt::Key_X, Qt::Key_Delete, Qt::Key_PageDown, Qt::Key_End})
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace})
     KeyThroughWindowSystem(helpWindow.get(), key);
   KeyThroughWindowSystem(helpWindow.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(text->document()->toRawText(), before);
   EXPECT_FALSE(text->textCursor().hasSelection());
-  EXPECT_EQ(text->verticalScrollBar()->value(), scrolled);
+
+  QScrollBar* bar = text->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the whole text fits: nothing to scroll";
+  KeyThroughWindowSystem(helpWindow.get(), Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  KeyThroughWindowSystem(helpWindow.get(), Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  KeyThroughWindowSystem(helpWindow.get(), Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+
+  KeyThroughWindowSystem(helpWindow.get(), Qt::Key_Escape);
+  EXPECT_FALSE(helpWindow->isVisible());
 }
 
 // F1 from the main window twice: one help window, in front, and the main

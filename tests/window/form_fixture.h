@@ -13,7 +13,6 @@
 #include "app/about_box.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "numbers/decimal_separator.h"
 #include "platform/application.h"
 
 namespace korva::testing {
@@ -42,6 +41,7 @@ inline void PrintTo(const ShownBox& box, std::ostream* os) {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::application->SetDecimalSeparator(',');
     platform::application->SetMessageBoxHook(
         [this](const std::string& text, const std::string& caption, platform::MessageIcon icon) {
           boxes.push_back({text, caption, icon});
@@ -90,7 +90,6 @@ class FormTest : public ::testing::Test {
   std::unique_ptr<HelpWindow> helpWindow;
   std::vector<ShownBox> boxes;
   std::vector<QDialog*> modals;  // each window shown modally, in order
-  ScopedDecimalSeparator comma{','};
 };
 
 }  // namespace korva::testing
