@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample {
   double milliseconds;
-  long peak_kib;
+  long peakKib;
 };
 
 bool IsMainWindow(Display* display, Window window) {
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     for (int p = 0; p < programs; ++p) {
       const Sample sample = RunOnce(display, argv[2 + p]);
       times[p].push_back(sample.milliseconds);
-      peaks[p].push_back(sample.peak_kib);
+      peaks[p].push_back(sample.peakKib);
     }
   }
   const double floor_time = Median(times[0]);

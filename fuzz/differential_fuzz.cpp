@@ -22,7 +22,7 @@ namespace {
 korva::ExtendedEncoding EncodingAt(const std::uint8_t* bytes) {
   korva::ExtendedEncoding e;
   std::memcpy(&e.significand, bytes, 8);
-  std::memcpy(&e.sign_exponent, bytes + 8, 2);
+  std::memcpy(&e.signExponent, bytes + 8, 2);
   return e;
 }
 

@@ -14,7 +14,7 @@ namespace korva::fuzz {
 // A text ParseNumber must accept as far as its grammar goes, rewritten for
 // strtold in the C locale, with what the range rules need to know.
 struct AcceptedText {
-  std::string c_text;  // "-123.45e+67"
+  std::string cText;  // "-123.45e+67"
   bool negative = false;
   std::size_t significant_digits = 0;  // digits after the leading zeros
   long scale = 0;                      // exponent minus the number of fraction digits
@@ -53,8 +53,8 @@ inline std::optional<AcceptedText> AcceptNumberText(std::string_view text, char 
   const std::size_t first = all.find_first_not_of('0');
   out.significant_digits = first == std::string::npos ? 0 : all.size() - first;
   out.scale = exponent - static_cast<long>(fraction.size());
-  out.c_text = std::string(out.negative ? "-" : "") + (integer.empty() ? "0" : integer) + "." +
-               fraction + "e" + std::to_string(exponent);
+  out.cText = std::string(out.negative ? "-" : "") + (integer.empty() ? "0" : integer) + "." +
+              fraction + "e" + std::to_string(exponent);
   return out;
 }
 

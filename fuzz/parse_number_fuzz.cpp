@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // themselves overflow the accumulator, or the scaling gives 0.
   const bool digits_overflow = accepted->significant_digits > 4932;
   const bool scaled_to_zero = accepted->scale <= -5120;
-  const long double reference = std::strtold(accepted->c_text.c_str(), nullptr);
+  const long double reference = std::strtold(accepted->cText.c_str(), nullptr);
 
   if (!value) {
     FUZZ_CHECK(digits_overflow || (!scaled_to_zero && std::fabs(reference) >= LDBL_MAX * 0.99999L),

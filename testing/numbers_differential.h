@@ -20,7 +20,7 @@ namespace korva::differential {
 
 inline std::string Hex(ExtendedEncoding e) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", e.sign_exponent,
+  std::snprintf(text, sizeof text, "%04X:%016llX", e.signExponent,
                 static_cast<unsigned long long>(e.significand));
   return text;
 }
@@ -70,7 +70,7 @@ std::string Difference(const std::string& what, Operation operation) {
 
 template <class E>
 E Make(ExtendedEncoding e) {
-  return E::FromEncoding(e.sign_exponent, e.significand);
+  return E::FromEncoding(e.signExponent, e.significand);
 }
 
 // + - * / and the comparisons of a and b.

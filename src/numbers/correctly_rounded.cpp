@@ -55,19 +55,19 @@ constexpr mpfr_exp_t kMaxExponent = 16384;
 
 class ExtendedRange {
  public:
-  ExtendedRange() : old_min_(mpfr_get_emin()), old_max_(mpfr_get_emax()) {
+  ExtendedRange() : oldMin_(mpfr_get_emin()), oldMax_(mpfr_get_emax()) {
     mpfr_set_emin(kMinExponent);
     mpfr_set_emax(kMaxExponent);
   }
   ~ExtendedRange() {
-    mpfr_set_emin(old_min_);
-    mpfr_set_emax(old_max_);
+    mpfr_set_emin(oldMin_);
+    mpfr_set_emax(oldMax_);
   }
   ExtendedRange(const ExtendedRange&) = delete;
   ExtendedRange& operator=(const ExtendedRange&) = delete;
 
  private:
-  mpfr_exp_t old_min_, old_max_;
+  mpfr_exp_t oldMin_, oldMax_;
 };
 
 class Number {
@@ -81,10 +81,10 @@ class Number {
 
 // Exact: a finite extended number has 64 bits.
 void Set(mpfr_t out, ExtendedEncoding x) {
-  const int biased = x.sign_exponent & 0x7FFF;
+  const int biased = x.signExponent & 0x7FFF;
   const long exponent = (biased == 0 ? 1 : biased) - kBias - 63;
   mpfr_set_uj_2exp(out, x.significand, exponent, MPFR_RNDN);
-  if (x.sign_exponent & 0x8000) mpfr_neg(out, out, MPFR_RNDN);
+  if (x.signExponent & 0x8000) mpfr_neg(out, out, MPFR_RNDN);
 }
 
 // Exact: `r` was rounded to the extended format already.
@@ -280,9 +280,9 @@ struct Parts {
 };
 
 Parts Split(ExtendedEncoding x) {
-  const int biased = x.sign_exponent & 0x7FFF;
+  const int biased = x.signExponent & 0x7FFF;
   const int shift = std::countl_zero(x.significand);
-  return {(x.sign_exponent & 0x8000) != 0, (biased == 0 ? 1 : biased) - kBias - 63 - shift,
+  return {(x.signExponent & 0x8000) != 0, (biased == 0 ? 1 : biased) - kBias - 63 - shift,
           x.significand << shift};
 }
 

@@ -15,7 +15,7 @@ namespace {
 #ifdef KORVA_HAS_HARDWARE_EXTENDED
 bool SignBit(long double x) { return std::signbit(x); }
 long double Magnitude(long double x) { return std::fabs(x); }
-int BiasedExponent(long double x) { return extended_detail::EncodingOf(x).sign_exponent & 0x7FFF; }
+int BiasedExponent(long double x) { return extended_detail::EncodingOf(x).signExponent & 0x7FFF; }
 
 // An integer-valued 0 <= v < 2^63 as an integer. The store needs no rounding,
 // so it runs in the current rounding mode; the plain cast would switch the
@@ -130,7 +130,7 @@ DigitRecord MakeDigitRecord(R x, int precision, int decimals) {
 
   record.exponent = exponent;
   record.negative = SignBit(x);
-  record.digit_count = count;
+  record.digitCount = count;
   return record;
 }
 

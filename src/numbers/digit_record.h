@@ -28,8 +28,8 @@ struct DigitRecord {
 
   int exponent = 0;
   bool negative = false;
-  int digit_count = 0;  // 0 for zero and for a value rounded away entirely
-  char digits[18];      // '0'..'9', no trailing zeros
+  int digitCount = 0;  // 0 for zero and for a value rounded away entirely
+  char digits[18];     // '0'..'9', no trailing zeros
 
   bool is_infinity() const { return exponent == kInfinity; }
   bool is_not_a_number() const { return exponent == kNotANumber; }

@@ -11,7 +11,7 @@ E Ln(E x) {
   // +inf stays, a not-a-number comes out quieted.
   if (!extended_detail::IsFinite(x.raw())) return E::FromRaw(x.raw() + x.raw());
   const ExtendedEncoding e = CorrectlyRoundedLn(x.Encoding());
-  return E::FromEncoding(e.sign_exponent, e.significand);
+  return E::FromEncoding(e.signExponent, e.significand);
 }
 
 template <class E>
@@ -19,7 +19,7 @@ E Exp(E x) {
   if (extended_detail::IsNaN(x.raw())) return E::FromRaw(x.raw() + x.raw());
   if (!extended_detail::IsFinite(x.raw())) return x.raw() < 0 ? E(0) : x;
   const ExtendedEncoding e = CorrectlyRoundedExp(x.Encoding());
-  const E result = E::FromEncoding(e.sign_exponent, e.significand);
+  const E result = E::FromEncoding(e.signExponent, e.significand);
   if (!extended_detail::IsFinite(result.raw())) ThrowOverflow();
   return result;
 }

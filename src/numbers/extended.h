@@ -74,7 +74,7 @@ inline ExtendedEncoding EncodingOf(long double r) {
   std::memcpy(bytes, &r, sizeof bytes);
   ExtendedEncoding e;
   std::memcpy(&e.significand, bytes, 8);
-  std::memcpy(&e.sign_exponent, bytes + 8, 2);
+  std::memcpy(&e.signExponent, bytes + 8, 2);
   return e;
 }
 inline void FromEncoding(ExtendedEncoding e, long double& r) {
@@ -128,9 +128,9 @@ class BasicExtended {
   }
   // Exact, from the 10-byte encoding: 16 bits of sign and exponent, then the
   // significand with its explicit leading bit.
-  static BasicExtended FromEncoding(std::uint16_t sign_exponent, std::uint64_t significand) {
+  static BasicExtended FromEncoding(std::uint16_t signExponent, std::uint64_t significand) {
     BasicExtended x;
-    extended_detail::FromEncoding({sign_exponent, significand}, x.raw_);
+    extended_detail::FromEncoding({signExponent, significand}, x.raw_);
     return x;
   }
   ExtendedEncoding Encoding() const { return extended_detail::EncodingOf(raw_); }

@@ -27,13 +27,13 @@ class TextBuilder {
 
   // The first digit of the record not yet written, or '0' when none is left.
   void PutNextDigit() {
-    Put(next_digit_ < record_.digit_count ? record_.digits[next_digit_] : '0');
-    ++next_digit_;
+    Put(nextDigit_ < record_.digitCount ? record_.digits[nextDigit_] : '0');
+    ++nextDigit_;
   }
   void PutNextDigits(int count) {
     for (int i = 0; i < count; ++i) PutNextDigit();
   }
-  bool DigitsRemain() const { return next_digit_ < record_.digit_count; }
+  bool DigitsRemain() const { return nextDigit_ < record_.digitCount; }
   void PutRemainingDigits() {
     while (DigitsRemain()) PutNextDigit();
   }
@@ -57,7 +57,7 @@ class TextBuilder {
  private:
   const DigitRecord& record_;
   const char separator_;
-  int next_digit_ = 0;
+  int nextDigit_ = 0;
   char buffer_[64];
   char* end_ = buffer_;
 };
@@ -150,7 +150,7 @@ std::string FormatExponent(E x, int precision, int digits, char separator) {
   out.PutNextDigits(precision - 1);
   out.Put('E');
   // Zero, the only record without digits here, has the exponent +0.
-  const int exponent = record.digit_count == 0 ? 0 : record.exponent - 1;
+  const int exponent = record.digitCount == 0 ? 0 : record.exponent - 1;
   out.Put(exponent < 0 ? '-' : '+');
   const int min_digits = (digits >= 0 && digits <= 3) ? digits : 1;
   out.PutExponentValue(std::abs(exponent), min_digits);

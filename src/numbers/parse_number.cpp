@@ -16,19 +16,19 @@ template <class R>
 class DigitAccumulator {
  public:
   void Add(unsigned digit) {
-    if (!in_extended_) [[likely]] {
+    if (!inExtended_) [[likely]] {
       if (integer_ < kIntegerLimit) {
         integer_ = integer_ * 10 + digit;
         return;
       }
       extended_ = R(integer_);
-      in_extended_ = true;
+      inExtended_ = true;
     }
     extended_ = extended_ * R(10);
     extended_ = extended_ + R(digit);
   }
 
-  R value() const { return in_extended_ ? extended_ : R(integer_); }
+  R value() const { return inExtended_ ? extended_ : R(integer_); }
 
  private:
   // Below this, integer × 10 + 9 is at most 2^64 − 7.
@@ -36,7 +36,7 @@ class DigitAccumulator {
 
   std::uint64_t integer_ = 0;
   R extended_ = R(0);
-  bool in_extended_ = false;
+  bool inExtended_ = false;
 };
 
 inline bool IsDigit(char c, unsigned& digit) {

@@ -125,8 +125,8 @@ constexpr std::array<R, N> Table(const Entry (&entries)[N]) {
 template <class R>
 struct Tables {
   static constexpr auto units = Table<R>(kUnitEntries);
-  static constexpr auto thirty_twos = Table<R>(kThirtyTwoEntries);
-  static constexpr auto five_twelves = Table<R>(kFiveTwelveEntries);
+  static constexpr auto thirtyTwos = Table<R>(kThirtyTwoEntries);
+  static constexpr auto fiveTwelves = Table<R>(kFiveTwelveEntries);
 };
 
 // v × 10^n for -5120 < n < 5120, and 0 for n <= -5120 (the scaling of very
@@ -136,21 +136,21 @@ inline R Scale(R v, int n) {
   using T = Tables<R>;
   if (n > 0) {
     v = v * T::units[n % 32];
-    if (const int thirty_twos = (n / 32) % 16; thirty_twos != 0) {
-      v = v * T::thirty_twos[thirty_twos];
+    if (const int thirtyTwos = (n / 32) % 16; thirtyTwos != 0) {
+      v = v * T::thirtyTwos[thirtyTwos];
     }
-    if (const int five_twelves = n / 512; five_twelves != 0) {
-      v = v * T::five_twelves[five_twelves];
+    if (const int fiveTwelves = n / 512; fiveTwelves != 0) {
+      v = v * T::fiveTwelves[fiveTwelves];
     }
   } else if (n < 0) {
     if (n <= -5120) return R(0);
     const int m = -n;
     v = v / T::units[m % 32];
-    if (const int thirty_twos = (m / 32) % 16; thirty_twos != 0) {
-      v = v / T::thirty_twos[thirty_twos];
+    if (const int thirtyTwos = (m / 32) % 16; thirtyTwos != 0) {
+      v = v / T::thirtyTwos[thirtyTwos];
     }
-    if (const int five_twelves = m / 512; five_twelves != 0) {
-      v = v / T::five_twelves[five_twelves];
+    if (const int fiveTwelves = m / 512; fiveTwelves != 0) {
+      v = v / T::fiveTwelves[fiveTwelves];
     }
   }
   return v;
@@ -160,8 +160,8 @@ inline SoftExtended ScaleByPowerOfTen(SoftExtended v, int n) { return Scale(v, n
 
 #if LDBL_MANT_DIG == 64
 inline constexpr auto kPowersOfTenUnits = Tables<long double>::units;
-inline constexpr auto kPowersOfTenThirtyTwos = Tables<long double>::thirty_twos;
-inline constexpr auto kPowersOfTenFiveTwelves = Tables<long double>::five_twelves;
+inline constexpr auto kPowersOfTenThirtyTwos = Tables<long double>::thirtyTwos;
+inline constexpr auto kPowersOfTenFiveTwelves = Tables<long double>::fiveTwelves;
 
 inline long double ScaleByPowerOfTen(long double v, int n) { return Scale(v, n); }
 #endif

@@ -183,7 +183,7 @@ SoftExtended::SoftExtended(long double v) {
   unsigned char bytes[sizeof v];
   std::memcpy(bytes, &v, sizeof bytes);
   std::memcpy(&bits_.significand, bytes, 8);
-  std::memcpy(&bits_.sign_exponent, bytes + 8, 2);
+  std::memcpy(&bits_.signExponent, bytes + 8, 2);
 #else
   // Another format: the leading 128 bits of the significand, then one rounding.
   const bool negative = std::signbit(v);
@@ -331,7 +331,7 @@ long double SoftToLongDouble(SoftExtended x) {
   const ExtendedEncoding e = x.encoding();
   unsigned char bytes[sizeof v] = {};
   std::memcpy(bytes, &e.significand, 8);
-  std::memcpy(bytes + 8, &e.sign_exponent, 2);
+  std::memcpy(bytes + 8, &e.signExponent, 2);
   std::memcpy(&v, bytes, sizeof v);
 #else
   if (x.is_nan()) {

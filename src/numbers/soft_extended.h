@@ -28,7 +28,7 @@ namespace korva {
 
 // The 10-byte encoding of an extended number.
 struct ExtendedEncoding {
-  std::uint16_t sign_exponent = 0;
+  std::uint16_t signExponent = 0;
   std::uint64_t significand = 0;
 
   friend constexpr bool operator==(const ExtendedEncoding&, const ExtendedEncoding&) = default;
@@ -77,8 +77,8 @@ class SoftExtended {
   }
 
   constexpr ExtendedEncoding encoding() const { return bits_; }
-  constexpr bool sign() const { return bits_.sign_exponent >> 15; }
-  constexpr int biased_exponent() const { return bits_.sign_exponent & kMaxBiased; }
+  constexpr bool sign() const { return bits_.signExponent >> 15; }
+  constexpr int biased_exponent() const { return bits_.signExponent & kMaxBiased; }
 
   // Not-a-number for the unit: NaNs and the unsupported encodings.
   constexpr bool is_nan() const {
@@ -94,7 +94,7 @@ class SoftExtended {
 
   constexpr SoftExtended operator-() const {
     return FromEncoding(
-        {static_cast<std::uint16_t>(bits_.sign_exponent ^ 0x8000), bits_.significand});
+        {static_cast<std::uint16_t>(bits_.signExponent ^ 0x8000), bits_.significand});
   }
 
  private:

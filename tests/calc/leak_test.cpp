@@ -121,17 +121,20 @@ struct FlowCase {
   const char* kind;                  // the picked item; "": none
   std::array<const char*, 3> typed;  // diameter, rho, delta P
   const char* shown;                 // both labels; nullptr: their designed captions
-  std::optional<float> result;       // nullopt: unchanged
+  // The exact single; nullopt: unchanged. The flows are the single just
+  // above a multiple of pi: the discharge coefficient and each step are
+  // stored as singles on the way.
+  std::optional<float> result;
   const char* report = "";
 };
 void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 
 const FlowCase kFlowCases[] = {
-    {"MonoPhasic", "Mono-Phasique", {"10", "10", "1E5"}, "6,283", 6.2831855f},
-    {"BiPhasic", "Bi-Phasique", {"10", "10", "1E5"}, "1,571", 1.5707964f},
-    {"Vapour", "Vapeur", {"10", "10", "1E5"}, "3,142", 3.1415927f},
+    {"MonoPhasic", "Mono-Phasique", {"10", "10", "1E5"}, "6,283", 6.28318596f},
+    {"BiPhasic", "Bi-Phasique", {"10", "10", "1E5"}, "1,571", 1.57079649f},
+    {"Vapour", "Vapeur", {"10", "10", "1E5"}, "3,142", 3.14159298f},
     {"NoHoleNoFlow", "Mono-Phasique", {"0", "10", "1E5"}, "0,000", 0.0f},
-    {"BothNegativeUnderTheRoot", "Mono-Phasique", {"10", "-10", "-1E5"}, "6,283", 6.2831855f},
+    {"BothNegativeUnderTheRoot", "Mono-Phasique", {"10", "-10", "-1E5"}, "6,283", 6.28318596f},
     {"NegativeUnderTheRoot",
      "Mono-Phasique",
      {"10", "10", "-1E5"},

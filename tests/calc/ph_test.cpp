@@ -54,7 +54,7 @@ const ExitCase kExitCases[] = {
     // [H+] = 10^-pH into the last result.
     {"Neutral", kFromPh, "7", "1,00000E-7", 1e-7f},
     {"PhZero", kFromPh, "0", "1,00000E+0", 1.0f},
-    {"PhFourAndHalf", kFromPh, "4,5", "3,16228E-5", 3.1622776e-5f},
+    {"PhFourAndHalf", kFromPh, "4,5", "3,16228E-5", 3.16227779e-5f},
     {"NegativePh", kFromPh, "-1", "1,00000E+1", 10.0f},
     {"Ph14", kFromPh, "14", "1,00000E-14", 1e-14f},
     {"SubnormalH", kFromPh, "40", "9,99995E-41", 9.99995e-41f},
@@ -67,7 +67,8 @@ const ExitCase kExitCases[] = {
     {"NeutralPh", kToPh, "1E-7", "7,00", 7.0f},
     {"PhOfQuarterMilliMolar", kToPh, "2,5E-4", "3,60", 3.60206f},
     {"PhRounds", kToPh, "3,2E-5", "4,49", 4.49485f},
-    {"PhZeroHasNoSign", kToPh, "1", "0,00", 0.0f},
+    // -log 1 is -0: the working value keeps the sign the text does not show.
+    {"PhZeroHasNoSign", kToPh, "1", "0,00", -0.0f},
     {"PhBelowZero", kToPh, "10", "-1,00", -1.0f},
     {"PhOfSubnormal", kToPh, "1E-45", "44,85", 44.85347f},
     {"LogOfZero", kToPh, "0", "avant", {}, "Division flottante par zéro."},

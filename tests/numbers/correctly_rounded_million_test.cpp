@@ -24,7 +24,7 @@ ExtendedEncoding LnArgument(std::mt19937_64& random, int i) {
     case 0: {  // the pages: 1E-14 .. 1E6, spread evenly in the logarithm
       const double decades = std::uniform_real_distribution<double>(-14, 6)(random);
       const ExtendedEncoding page = Extended(std::pow(10.0, decades)).Encoding();
-      return {page.sign_exponent, page.significand ^ (random() & 0x7FF)};  // all 64 bits
+      return {page.signExponent, page.significand ^ (random() & 0x7FF)};  // all 64 bits
     }
     case 1:  // anywhere in the normal range
       return {static_cast<std::uint16_t>(1 + random() % 0x7FFD), significand};
@@ -41,7 +41,7 @@ ExtendedEncoding ExpArgument(std::mt19937_64& random, int i) {
   if (i % 2 == 0) {  // the pages: -40 .. 40
     const double x = std::uniform_real_distribution<double>(-40, 40)(random);
     const ExtendedEncoding page = Extended(x).Encoding();
-    return {page.sign_exponent, page.significand ^ (random() & 0x7FF)};
+    return {page.signExponent, page.significand ^ (random() & 0x7FF)};
   }
   // 2^-70 <= |x| < 8192 keeps e^x normal.
   return {static_cast<std::uint16_t>(sign | (0x3FFF - 70 + random() % 83)), significand};
@@ -52,11 +52,11 @@ bool Agrees(const char* name, testing::Function function, Extended (*ours)(Exten
             ExtendedEncoding x) {
   const ExtendedEncoding expected = testing::Reference(function, x);
   const ExtendedEncoding actual =
-      ours(Extended::FromEncoding(x.sign_exponent, x.significand)).Encoding();
+      ours(Extended::FromEncoding(x.signExponent, x.significand)).Encoding();
   if (actual == expected) return true;
-  ADD_FAILURE() << std::hex << name << " of " << x.sign_exponent << ":" << x.significand
-                << " gives " << actual.sign_exponent << ":" << actual.significand << ", nearest is "
-                << expected.sign_exponent << ":" << expected.significand;
+  ADD_FAILURE() << std::hex << name << " of " << x.signExponent << ":" << x.significand << " gives "
+                << actual.signExponent << ":" << actual.significand << ", nearest is "
+                << expected.signExponent << ":" << expected.significand;
   return false;
 }
 

@@ -20,10 +20,10 @@ void ExpectCorrectlyRounded(testing::Function function, Extended (*ours)(Extende
                             const char* name) {
   const ExtendedEncoding expected = Reference(function, x.Encoding());
   const ExtendedEncoding actual = ours(x).Encoding();
-  EXPECT_EQ(actual, expected) << name << " of " << std::hex << x.Encoding().sign_exponent << ":"
-                              << x.Encoding().significand << " gives " << actual.sign_exponent
-                              << ":" << actual.significand << ", nearest is "
-                              << expected.sign_exponent << ":" << expected.significand;
+  EXPECT_EQ(actual, expected) << name << " of " << std::hex << x.Encoding().signExponent << ":"
+                              << x.Encoding().significand << " gives " << actual.signExponent << ":"
+                              << actual.significand << ", nearest is " << expected.signExponent
+                              << ":" << expected.significand;
 }
 
 Extended LnOf(Extended x) { return Ln(x); }
@@ -67,13 +67,13 @@ TEST(CorrectlyRoundedTest, LnAndExpOfRandomValuesAreTheNearestValues) {
 }
 
 TEST(CorrectlyRoundedTest, ExpAtTheEdgesOfTheRange) {
-  EXPECT_EQ(Exp(-11355).Encoding().sign_exponent,
+  EXPECT_EQ(Exp(-11355).Encoding().signExponent,
             0x0001);  // still normal, 2^-16382 is about e^-11355.1
   const ExtendedEncoding subnormal = Exp(-11380).Encoding();
-  EXPECT_EQ(subnormal.sign_exponent, 0);
+  EXPECT_EQ(subnormal.signExponent, 0);
   EXPECT_NE(subnormal.significand, 0u);
   EXPECT_EQ(Exp(-11500).Encoding(), (ExtendedEncoding{0, 0}));
-  EXPECT_EQ(Exp(11356).Encoding().sign_exponent, 0x7FFE);
+  EXPECT_EQ(Exp(11356).Encoding().signExponent, 0x7FFE);
   EXPECT_THROW(Exp(11357), Overflow);
   EXPECT_EQ(Exp(0).Encoding(), Extended(1).Encoding());
   EXPECT_EQ(Ln(1).Encoding(), (ExtendedEncoding{0, 0}));

@@ -51,7 +51,7 @@ const std::vector<ExtendedEncoding>& SpecialEncodings() {
     std::vector<ExtendedEncoding> all;
     for (ExtendedEncoding e : base) {
       all.push_back(e);
-      all.push_back({static_cast<std::uint16_t>(e.sign_exponent | 0x8000), e.significand});
+      all.push_back({static_cast<std::uint16_t>(e.signExponent | 0x8000), e.significand});
     }
     return all;
   }();
@@ -109,7 +109,7 @@ TEST(DifferentialTest, RandomOperandsGiveTheSameBits) {
     const ExtendedEncoding a = RandomEncoding(random);
     // Half the time b is near a: cancellation, ties and carries.
     ExtendedEncoding b = RandomEncoding(random);
-    if (i % 2) b = RandomNormal(random, a.sign_exponent & 0x7FFF, 66);
+    if (i % 2) b = RandomNormal(random, a.signExponent & 0x7FFF, 66);
     differences += BinaryDifferences(a, b);
     if (i % 20 == 0) differences += UnaryDifferences(a, ',');
   }

@@ -19,9 +19,9 @@ inline ExtendedEncoding Reference(Function function, ExtendedEncoding x) {
   mpfr_t exact, rounded;
   mpfr_init2(exact, 256);
   mpfr_init2(rounded, 64);
-  const int biased = x.sign_exponent & 0x7FFF;
+  const int biased = x.signExponent & 0x7FFF;
   mpfr_set_uj_2exp(exact, x.significand, (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
-  if (x.sign_exponent & 0x8000) mpfr_neg(exact, exact, MPFR_RNDN);
+  if (x.signExponent & 0x8000) mpfr_neg(exact, exact, MPFR_RNDN);
   function(exact, exact, MPFR_RNDN);
   mpfr_set(rounded, exact, MPFR_RNDN);
   if (mpfr_zero_p(rounded)) {  // ln 1

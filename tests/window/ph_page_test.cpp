@@ -15,7 +15,7 @@ const ExitCase kPhExits[] = {
     {"InitialHGivesOH", "Edit19", "1E-7", "Edit20", "1,00000E-7", {}},
     {"InitialOHGivesH", "Edit20", "1E-7", "Edit19", "1,00000E-7", {}},
     {"ZeroOH", "Edit20", "0", "Edit19", "avant", {}, "Division flottante par zéro."},
-    {"PhFourAndHalf", "Edit21", "4,5", "Edit22", "3,16228E-5", 3.1622776e-5f},
+    {"PhFourAndHalf", "Edit21", "4,5", "Edit22", "3,16228E-5", 3.16227779e-5f},
     {"HBeyondSingle", "Edit21", "-38,54", "Edit22", "avant", {}, "Débordement flottant."},
     {"PhOfQuarterMilliMolar", "Edit22", "2,5E-4", "Edit21", "3,60", 3.60206f},
     {"LogOfNegative", "Edit22", "-1", "Edit21", "avant", {}, "Opération flottante incorrecte."},

@@ -34,7 +34,7 @@ class SplitMix64 {
 };
 
 void PrintEncoding(const char* what, korva::ExtendedEncoding e) {
-  std::printf(" %s=%04X:%016llX", what, e.sign_exponent,
+  std::printf(" %s=%04X:%016llX", what, e.signExponent,
               static_cast<unsigned long long>(e.significand));
 }
 
@@ -85,10 +85,10 @@ void ProbeNumbers(int count) {
     std::printf("number %d", i);
     PrintEncoding("x", x);
     korva::ExtendedEncoding positive = x;
-    positive.sign_exponent &= 0x7FFF;
+    positive.signExponent &= 0x7FFF;
     PrintEncoding("ln", korva::CorrectlyRoundedLn(positive));
     PrintEncoding("exp", korva::CorrectlyRoundedExp(x));
-    const Extended value = Extended::FromEncoding(x.sign_exponent, x.significand);
+    const Extended value = Extended::FromEncoding(x.signExponent, x.significand);
     const int precision = static_cast<int>(random.Next() % 20);
     const int digits = static_cast<int>(random.Next() % 6);
     std::printf(" short=%s general=%s fixed=%s exponent=%s",
