@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/version.h"
+#include "journal/day_file_store.h"
 #include "platform/application.h"
 #include "platform/style.h"
 
@@ -21,7 +22,10 @@ int main(int argc, char* argv[]) {
 
   // The main window first, then the about box and the help window, hidden.
   // Showing the main window opens the about box over it.
+  // The journal of calculations, in the user's data folder.
+  korva::journal::DayFileStore journalFiles(korva::journal::DefaultFolder());
   korva::MainWindow form1(nullptr, korva::MainWindow::PageBuilding::WhenFirstShown);
+  form1.KeepJournalIn(journalFiles);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
   korva::AboutBox aboutBox;
   korva::HelpWindow form3;

@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "app/images.h"
+#include "app/journal_window.h"
 #include "platform/application.h"
 
 namespace korva {
@@ -61,6 +62,8 @@ void MainWindow::CreateMenu() {
   };
 
   fileMenu = addMenu("Fichier1", "&Fichier");
+  journalAction = addItem(fileMenu, "Journal1", "&Journal", QKeySequence(Qt::CTRL | Qt::Key_J),
+                          [this] { ShowJournal(); });
   quitAction = addItem(fileMenu, "Quitter1", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
                        [] { QApplication::quit(); });
 

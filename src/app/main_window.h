@@ -21,11 +21,14 @@
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
 #include "calc/shared_values.h"
+#include "journal/journal.h"
 
 class QAction;
 class QMenu;
 
 namespace korva {
+
+class JournalWindow;
 
 class MainWindow : public QMainWindow {
  public:
@@ -57,6 +60,7 @@ class MainWindow : public QMainWindow {
   QWidget* conversionsSheet;
 
   QMenu* fileMenu;
+  QAction* journalAction;
   QAction* quitAction;
   QMenu* pageMenu;
   QMenu* aboutMenu;
@@ -68,6 +72,20 @@ class MainWindow : public QMainWindow {
   // Shows the about box modally; returns once the user has closed it.
   void ShowAbout();
 
+  // The journal of the calculations, in memory only until KeepJournalIn.
+  const journal::Journal& journal() const { return journal_; }
+  // Keeps the journal in `storage` from now on, starting from the day's
+  // entries already there. `storage` outlives the window.
+  void KeepJournalIn(journal::Storage& storage);
+  // Adds the entry of a calculation that showed something, written before
+  // its texts are shown. Returns the message to show once they are (the
+  // journal cannot be written, told once), or "".
+  std::string Record(journal::Entry entry);
+  // Shows the journal window beside the main window, or brings it to the
+  // front; null until first shown.
+  void ShowJournal();
+  JournalWindow* journalWindow() const { return journalWindow_.get(); }
+
  private:
   calc::SharedValues shared_;
   std::unique_ptr<GasLawPage> gasLawPage_;
@@ -77,6 +95,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PhPage> phPage_;
   std::unique_ptr<LeakPage> leakPage_;
   std::unique_ptr<ConversionsPage> conversionsPage_;
+  journal::Journal journal_{nullptr};
+  std::unique_ptr<JournalWindow> journalWindow_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

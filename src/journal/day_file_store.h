@@ -31,6 +31,7 @@ class DayFileStore : public Storage {
   int Append(const std::string& date, std::string_view lines) override;
   DayFileContents Read(const std::string& date) override;
   int Clear(const std::string& date) override;
+  std::string Place() const override { return folder_; }
 
  private:
   // Opens the file of `date` for appending, creating the folder and the

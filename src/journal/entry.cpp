@@ -83,16 +83,20 @@ std::string PlainText(const std::vector<Entry>& entries) {
 
 std::string Csv(const std::vector<Entry>& entries) {
   std::string out = "\xEF\xBB\xBF";
-  const std::vector<std::string> heading = {
-      "Date",           "Heure",         "Page", "Calcul", "Valeurs lues", "Valeurs écrites",
-      "Avertissement", "Erreur"};
+  const std::vector<std::string> heading = {"Date",          "Heure",        "Page",
+                                            "Calcul",        "Valeurs lues", "Valeurs écrites",
+                                            "Avertissement", "Erreur"};
   for (std::size_t i = 0; i < heading.size(); ++i)
     AppendCsvField(out, heading[i], i + 1 == heading.size());
   for (const Entry& entry : entries) {
-    const std::string fields[] = {entry.date,           entry.time,
-                                  entry.page,           entry.ran,
-                                  JoinedLines(entry.read), JoinedLines(entry.wrote),
-                                  entry.warning,        entry.errorReport};
+    const std::string fields[] = {entry.date,
+                                  entry.time,
+                                  entry.page,
+                                  entry.ran,
+                                  JoinedLines(entry.read),
+                                  JoinedLines(entry.wrote),
+                                  entry.warning,
+                                  entry.errorReport};
     for (std::size_t i = 0; i < std::size(fields); ++i)
       AppendCsvField(out, fields[i], i + 1 == std::size(fields));
   }

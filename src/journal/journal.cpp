@@ -50,9 +50,7 @@ int Journal::Clear() {
   return result;
 }
 
-namespace {
-
-const char* Reason(int error) {
+std::string FailureReason(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -72,11 +70,9 @@ const char* Reason(int error) {
   }
 }
 
-}  // namespace
-
-std::string WriteFailureMessage(const std::string& folder, int error) {
-  return "Le journal des calculs ne peut pas être enregistré dans " + folder + " : " +
-         Reason(error) +
+std::string WriteFailureMessage(const std::string& place, int error) {
+  return "Le journal des calculs ne peut pas être enregistré dans " + place + " : " +
+         FailureReason(error) +
          ".\n\nKORVA continue de calculer. Les entrées sont gardées en mémoire et seront "
          "enregistrées dès que l'écriture sera de nouveau possible.";
 }

@@ -29,6 +29,8 @@ class Storage {
   virtual DayFileContents Read(const std::string& date) = 0;
   // Empties the file of `date`; returns 0 or the error.
   virtual int Clear(const std::string& date) = 0;
+  // Where the entries are kept, as told to the user.
+  virtual std::string Place() const = 0;
 };
 
 enum class Written {
@@ -55,6 +57,8 @@ class Journal {
   std::size_t Waiting() const { return waiting_.size(); }
   // The error of the last failed write (an errno value), 0 when none.
   int LastError() const { return lastError_; }
+  // Where the entries are kept, as told to the user; "" in memory only.
+  std::string Place() const { return storage_ != nullptr ? storage_->Place() : std::string(); }
   // Lines of the day file that were not whole entries when it was loaded.
   std::size_t SetAside() const { return setAside_; }
 
@@ -77,8 +81,12 @@ class Journal {
   std::size_t setAside_ = 0;
 };
 
-// The French message shown once when writing the journal into `folder`
-// starts failing with `error` (an errno value).
-std::string WriteFailureMessage(const std::string& folder, int error);
+// Why writing failed with `error` (an errno value), in French:
+// "le disque est plein".
+std::string FailureReason(int error);
+
+// The French message shown once when writing the journal into `place`
+// starts failing with `error`.
+std::string WriteFailureMessage(const std::string& place, int error);
 
 }  // namespace korva::journal

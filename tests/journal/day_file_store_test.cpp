@@ -83,7 +83,8 @@ TEST(DayFileStore, CutLastLineIsSetAsideAndWritingGoesOn) {
   TempFolder temp;
   DayFileStore store(temp.path());
   ASSERT_EQ(store.Append("2026-12-16", EncodeLine(ResultEntry())), 0);
-  std::ofstream(store.PathOf("2026-12-16"), std::ios::app) << EncodeLine(WarningEntry()).substr(0, 50);
+  std::ofstream(store.PathOf("2026-12-16"), std::ios::app)
+      << EncodeLine(WarningEntry()).substr(0, 50);
 
   DayFileStore restarted(temp.path());
   Journal journal(&restarted);
@@ -163,9 +164,9 @@ TEST(DayFileStore, ReadOnlyFolder) {
       [&] {
         if (root) {
           ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0);
-          ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
-                          nullptr),
-                    0);
+          ASSERT_EQ(
+              mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+              0);
         } else {
           ASSERT_EQ(chmod(file.c_str(), 0400), 0);
           ASSERT_EQ(chmod(folder.c_str(), 0500), 0);

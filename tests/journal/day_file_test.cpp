@@ -31,13 +31,16 @@ TEST(DayFile, EveryByteOfEveryTextComesBack) {
 }
 
 TEST(DayFile, KnownLine) {
-  EXPECT_EQ(EncodeLine(Entry{"2026-12-16", "14:07:30", "pH", "pH", {{"pH", "a\tb"}}, {}, "", "E"}),
-            "K1 " + [] {
-              char crc[9];
-              std::snprintf(crc, sizeof crc, "%08x",
-                            Crc32("2026-12-16\t14:07:30\tpH\tpH\t\tE\t1\tpH\ta\\tb"));
-              return std::string(crc);
-            }() + " 2026-12-16\t14:07:30\tpH\tpH\t\tE\t1\tpH\ta\\tb\n");
+  EXPECT_EQ(
+      EncodeLine(Entry{"2026-12-16", "14:07:30", "pH", "pH", {{"pH", "a\tb"}}, {}, "", "E"}),
+      "K1 " +
+          [] {
+            char crc[9];
+            std::snprintf(crc, sizeof crc, "%08x",
+                          Crc32("2026-12-16\t14:07:30\tpH\tpH\t\tE\t1\tpH\ta\\tb"));
+            return std::string(crc);
+          }() +
+          " 2026-12-16\t14:07:30\tpH\tpH\t\tE\t1\tpH\ta\\tb\n");
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);  // the check value of CRC-32
 }
 

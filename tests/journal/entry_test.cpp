@@ -75,7 +75,8 @@ TEST(JournalEntry, CsvReaderFindsTheColumns) {
   ASSERT_NE(pipe, nullptr);
   std::string json;
   char buffer[4096];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) json.append(buffer, got);
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    json.append(buffer, got);
   ASSERT_EQ(pclose(pipe), 0) << json;
 
   // The expected rows, as Python's json writes them (ASCII only).
