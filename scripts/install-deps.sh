@@ -23,6 +23,8 @@ packages=(
   # the clipboard of the private X server, read by the journal's copy test
   xclip
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  # Qt's own windows in French (the file dialog of the journal's exports)
+  qt6-translations-l10n
   # the SVG reader that renders the program's pictures at build time
   libqt6svg6
   # desktop integration tests: desktop entry and AppStream checks, .deb

@@ -1,5 +1,7 @@
 // KORVA: quick values for chemical-hazard field teams.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/about_box.h"
 #include "app/help_window.h"
@@ -16,6 +18,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromUtf8(korva::version::kFileVersion));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(korva::version::kAppId));
   korva::platform::InstallWindowStyle(app);
+  // Qt's own windows (the file dialog of the journal's exports) in French.
+  QTranslator qtFrench;
+  if (qtFrench.load(QStringLiteral("qtbase_fr"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtFrench);
 
   korva::platform::Application application;
   application.SetTitle("KORVA");
