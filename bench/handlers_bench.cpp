@@ -1,5 +1,5 @@
-// Every page handler on the calculation layer, timed from the texts of its
-// boxes to the texts it writes back. Before each run the page's state is
+// Every calculation of the page descriptions, timed from the texts of its
+// boxes to the texts it writes back. Before each run the calculator is
 // reset to the designed texts with the box named in the table set to 0, so
 // that each run computes and writes (the copy is part of the time). A
 // summary prints each handler's time in microseconds against 1 ms.
@@ -11,44 +11,43 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
+#include "calc/page_description.h"
 
 namespace {
 
+using korva::calc::CalculationDescription;
 using korva::calc::Calculator;
 
-// What each handler's run starts from, beyond the designed texts: the box
-// that holds 0 so that a solving handler computes, or the pick it needs.
-const std::map<std::string, std::function<void(Calculator&)>> kPreparations = {
-    {"SolveGasLaw", [](Calculator& c) { c.gasLaw.pressureText = "0"; }},
-    {"SolveReducedDistance", [](Calculator& c) { c.tnt.radiusText = "0"; }},
-    {"ComputeThermalFlux", [](Calculator& c) { c.thermalFlux.flux1Text = "0"; }},
-    {"SolveMassConcentration", [](Calculator& c) { c.ph.massHydrogenText = "0"; }},
-    {"ComputeLeakFlow", [](Calculator& c) { c.leak.leakKind = korva::calc::kLeakKinds[0].name; }},
-    {"SolveCtaConcentration",
-     [](Calculator& c) {
-       c.leak.concentrationText = "0";
-       c.leak.leakFlowText = "2";
-       c.leak.ctaText = "3";
-     }},
-    {"SolveGasConcentration", [](Calculator& c) { c.conversions.ppmText = "0"; }},
+// What each calculation's run starts from, beyond the designed texts: the
+// box that holds 0 so that a solving calculation computes, or the pick it
+// needs; by the designed name of what runs it.
+const std::map<std::string, std::vector<std::pair<const char*, const char*>>> kPreparations = {
+    {"Button1", {{"Edit1", "0"}}},
+    {"Button4", {{"Edit10", "0"}}},
+    {"Button6", {{"Edit15", "0"}}},
+    {"Button7", {{"Edit23", "0"}}},
+    {"Button10", {{"ComboBox2", korva::calc::kLeakKinds[0].name}}},
+    {"Button11", {{"Edit33", "0"}, {"Edit34", "2"}, {"Edit35", "3"}}},
+    {"Button12", {{"Edit40", "0"}}},
 };
 
 long faults = 0;
 
-void RunHandler(benchmark::State& state, const korva::calc::NamedHandler* handler) {
+void RunHandler(benchmark::State& state, const char* control,
+                const CalculationDescription* calculation) {
   korva::SetDecimalSeparator(',');
   Calculator prepared;
-  prepared.shared.lastResult = korva::Extended(2);  // for the released-vapour row
-  if (auto found = kPreparations.find(handler->name); found != kPreparations.end())
-    found->second(prepared);
-  const korva::calc::ShowWarning noWarning = [](const std::string&, const std::string&) {};
+  prepared.shared().lastResult = korva::Extended(2);  // for the released-vapour row
+  if (auto found = kPreparations.find(control); found != kPreparations.end())
+    for (const auto& [name, text] : found->second)
+      korva::calc::FindControl(name).control->text(prepared) = text;
+  const korva::calc::CalculationContext context{[](const std::string&, const std::string&) {}};
   Calculator calculator;
   faults = 0;
   for (auto _ : state) {
     calculator = prepared;
     try {
-      handler->run(calculator, noWarning);
+      calculation->run(calculator, context);
     } catch (const korva::Fault&) {
       ++faults;
     }
@@ -85,8 +84,11 @@ class MicrosecondReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const korva::calc::NamedHandler& handler : korva::calc::AllHandlers())
-    benchmark::RegisterBenchmark(handler.name, RunHandler, &handler);
+  korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {
+    if (control.runs)
+      benchmark::RegisterBenchmark(control.runs->function, RunHandler, control.name,
+                                   &*control.runs);
+  });
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "check.h"
-#include "differential.h"
+#include "testing/numbers_differential.h"
 
 namespace {
 

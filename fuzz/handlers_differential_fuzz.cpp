@@ -7,7 +7,7 @@
 #include <string>
 
 #include "check.h"
-#include "handler_variants.h"
+#include "testing/trace_variants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,5 @@
-// Random sequences of typed texts, leak-kind and criterion picks and handler
-// runs on every page's calculations, without a window. Properties, for
+// Random sequences of typed texts, leak-kind and criterion picks and runs of
+// every calculation of the page descriptions, without a window. Properties, for
 // every handler run:
 //   - a fault is a calculation fault: one of the fault messages, or the
 //     conversion error quoting a text the pages held before or after;
@@ -13,166 +13,94 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
+#include "calc/page_description.h"
 #include "check.h"
 
 namespace {
 
 using korva::Single;
+using korva::calc::CalculationDescription;
 using korva::calc::Calculator;
 using korva::fuzz::Quoted;
 
 Calculator calculator;
 
-// One box a handler reads, and the working value it reads it into (null
+// What the descriptions do not say of a calculation: whether it stores
+// the last result, whether it writes computed values back into the
+// working values it read, and which other working values it may change.
+struct Behaviour {
+  bool storesLastResult;
+  bool writesBack;
+  std::vector<const char*> alsoChanges;  // working values, by name
+};
+const std::map<std::string, Behaviour> kBehaviours = {
+    {"SolveGasLaw", {true, false, {}}},
+    // An oxygen amount of 0 becomes 1.
+    {"ComputeStoichiometricConcentration", {true, true, {}}},
+    {"ComputeTntEquivalence", {true, false, {}}},
+    {"SolveReducedDistance", {true, false, {}}},
+    {"ComputeFireball",
+     {false,
+      false,
+      {"diameterCoefficient", "diameterExponent", "durationCoefficient", "durationExponent"}}},
+    {"ComputeThermalFlux", {true, false, {}}},
+    {"ConvertHydrogenToHydroxide", {false, false, {}}},
+    {"ConvertHydroxideToHydrogen", {false, false, {}}},
+    {"ConvertPhToConcentration", {true, true, {}}},
+    {"ConvertConcentrationToPh", {true, false, {}}},
+    {"SolveMassConcentration", {false, true, {}}},
+    {"ComputeGasDensity", {false, true, {}}},
+    {"ComputeLeakFlow", {true, false, {"dischargeCoefficient", "holeSection"}}},
+    // The percentage is stored as a share: read, scaled, then stored.
+    {"ComputeReleasedVapour", {false, true, {"gasShare", "flow"}}},
+    {"SolveCtaConcentration", {false, true, {}}},
+    {"ConvertKelvinToCelsius", {false, false, {}}},
+    {"ConvertCelsiusToKelvin", {false, false, {}}},
+    {"ConvertCaloriesToJoules", {false, false, {}}},
+    {"ConvertJoulesToCalories", {false, false, {}}},
+    {"ConvertPpmToPercent", {false, false, {}}},
+    {"ConvertPercentToPpm", {false, false, {}}},
+    {"SolveGasConcentration", {true, false, {}}},
+};
+
+// One box a calculation reads, and the working value it reads it into (null
 // when it goes into none of its own).
 struct Read {
   std::string* text;
   Single* value;
 };
 
-// What a handler reads into working values, in its order, and what else it
-// may change.
-struct HandlerModel {
-  const char* name;  // as in calc::AllHandlers()
-  std::vector<Read> reads;
-  bool stores_last_result;
-  bool writes_back;  // computed values go back into the working values
-  std::vector<Single*> also_changes;
+// A calculation as the descriptions give it, with its behaviour.
+struct Model {
+  const char* name;
+  const CalculationDescription* calculation;
+  std::vector<Read> reads;  // its entry boxes, in its order
+  bool storesLastResult;
+  bool writesBack;
+  std::vector<Single*> alsoChanges;
 };
+std::vector<Model> models;
 
-const std::vector<HandlerModel>& Models() {
-  Calculator& c = calculator;
-  Single* molar_mass = &c.shared.molarMass;
-  static const std::vector<HandlerModel> models = {
-      {"SolveGasLaw",
-       {{&c.gasLaw.pressureText, &c.gasLaw.pressure},
-        {&c.gasLaw.volumeText, &c.gasLaw.volume},
-        {&c.gasLaw.molesText, &c.gasLaw.moles},
-        {&c.gasLaw.temperatureText, &c.gasLaw.temperature}},
-       true,
-       false,
-       {}},
-      // An oxygen amount of 0 becomes 1.
-      {"ComputeStoichiometricConcentration",
-       {{&c.concentration.fuelMolesText, &c.concentration.fuelMoles},
-        {&c.concentration.oxygenMolesText, &c.concentration.oxygenMoles}},
-       true,
-       true,
-       {}},
-      {"ComputeTntEquivalence",
-       {{&c.tnt.yieldText, &c.tnt.yieldPercent},
-        {&c.tnt.productMassText, &c.tnt.productMass},
-        {&c.tnt.heatOfReactionText, &c.tnt.heatOfReaction}},
-       true,
-       false,
-       {}},
-      {"SolveReducedDistance",
-       {{&c.tnt.radiusText, &c.tnt.radius},
-        {&c.tnt.reducedDistanceText, &c.tnt.lambda},
-        {&c.tnt.equivalentMassText, &c.tnt.equivalentMass}},
-       true,
-       false,
-       {}},
-      {"ComputeFireball",
-       {},
-       false,
-       false,
-       {&c.fireball.diameterCoefficient, &c.fireball.diameterExponent,
-        &c.fireball.durationCoefficient, &c.fireball.durationExponent}},
-      {"ComputeThermalFlux",
-       {{&c.thermalFlux.flux1Text, &c.thermalFlux.flux1},
-        {&c.thermalFlux.radius1Text, &c.thermalFlux.radius1},
-        {&c.thermalFlux.flux2Text, &c.thermalFlux.flux2},
-        {&c.thermalFlux.radius2Text, &c.thermalFlux.radius2}},
-       true,
-       false,
-       {}},
-      {"ConvertHydrogenToHydroxide",
-       {{&c.ph.ionicHydrogenText, &c.ph.hydrogenConcentration}},
-       false,
-       false,
-       {}},
-      {"ConvertHydroxideToHydrogen",
-       {{&c.ph.ionicHydroxideText, &c.ph.hydroxideConcentration}},
-       false,
-       false,
-       {}},
-      {"ConvertPhToConcentration", {{&c.ph.phText, &c.ph.negativePh}}, true, true, {}},
-      {"ConvertConcentrationToPh",
-       {{&c.ph.phHydrogenText, &c.ph.hydrogenConcentration}},
-       true,
-       false,
-       {}},
-      {"SolveMassConcentration",
-       {{&c.ph.massHydrogenText, &c.ph.hydrogenConcentration},
-        {&c.ph.massConcentrationText, &c.ph.massConcentration},
-        {&c.ph.molarMassText, molar_mass}},
-       false,
-       true,
-       {}},
-      {"ComputeGasDensity",
-       {{&c.leak.densityText, &c.leak.density},
-        {&c.leak.molarMassText, molar_mass},
-        {&c.leak.gasPercentText, &c.leak.gasShare}},
-       false,
-       true,
-       {}},
-      // The diameter goes into no working value of its own, only into the
-      // hole's section.
-      {"ComputeLeakFlow",
-       {{&c.leak.holeDiameterText, nullptr},
-        {&c.leak.fluidDensityText, &c.leak.fluidDensity},
-        {&c.leak.pressureDropText, &c.leak.pressureDrop}},
-       true,
-       false,
-       {&c.leak.dischargeCoefficient, &c.leak.holeSection}},
-      // The percentage is stored as a share: read, scaled, then stored.
-      {"ComputeReleasedVapour",
-       {{&c.leak.releasedPercentText, nullptr}},
-       false,
-       true,
-       {&c.leak.gasShare, &c.leak.flow}},
-      {"SolveCtaConcentration",
-       {{&c.leak.concentrationText, &c.leak.concentration},
-        {&c.leak.leakFlowText, &c.leak.flow},
-        {&c.leak.ctaText, &c.leak.cta}},
-       false,
-       true,
-       {}},
-      {"ConvertKelvinToCelsius", {{&c.conversions.kelvinText, nullptr}}, false, false, {}},
-      {"ConvertCelsiusToKelvin", {{&c.conversions.celsiusText, nullptr}}, false, false, {}},
-      {"ConvertCaloriesToJoules", {{&c.conversions.caloriesText, nullptr}}, false, false, {}},
-      {"ConvertJoulesToCalories", {{&c.conversions.joulesText, nullptr}}, false, false, {}},
-      {"ConvertPpmToPercent", {{&c.conversions.shareInPpmText, nullptr}}, false, false, {}},
-      {"ConvertPercentToPpm", {{&c.conversions.shareInPercentText, nullptr}}, false, false, {}},
-      {"SolveGasConcentration",
-       {{&c.conversions.milligramsPerCubicMetreText, &c.conversions.milligramsPerCubicMetre},
-        {&c.conversions.molarVolumeText, &c.conversions.molarVolume},
-        {&c.conversions.molarMassText, molar_mass},
-        {&c.conversions.ppmText, &c.conversions.ppm}},
-       true,
-       false,
-       {}},
-  };
-  return models;
-}
-
-// Every text a user can type into, with its designed text.
+// Every text a user can type into, with its designed text, and every
+// option button and list.
 std::vector<std::pair<std::string*, std::string>> typed_boxes;
+std::vector<const korva::calc::ControlDescription*> options;
+std::vector<const korva::calc::ControlDescription*> lists;
 
-std::vector<Single*> AllWorkingValues() {
-  std::vector<Single*> all = {&calculator.shared.lastResult};
-  for (const HandlerModel& model : Models()) {
-    for (const Read& read : model.reads)
-      if (read.value) all.push_back(read.value);
-    for (Single* value : model.also_changes) all.push_back(value);
+// Every working value, the shared ones first.
+std::vector<Single*> all_working_values;
+std::map<std::string, Single*> working_values_by_name;
+
+void AddWorkingValues(const std::vector<korva::calc::WorkingValueDescription>& values) {
+  for (const auto& working : values) {
+    all_working_values.push_back(&working.value(calculator));
+    working_values_by_name[working.name] = &working.value(calculator);
   }
-  return all;
 }
 
 std::uint32_t Bits(Single s) {
@@ -208,8 +136,8 @@ std::string RandomText(FuzzedDataProvider& input) {
 }
 
 // Runs one handler and checks the properties against the state before it.
-void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& model) {
-  const std::vector<Single*> all = AllWorkingValues();
+void RunAndCheck(const Model& model) {
+  const std::vector<Single*>& all = all_working_values;
   std::vector<std::uint32_t> before;
   for (Single* value : all) before.push_back(Bits(*value));
   std::set<std::string> texts = TypedTexts();
@@ -219,7 +147,7 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
   std::string raised;
   bool faulted = false;
   try {
-    handler.run(calculator, [](const std::string&, const std::string&) {});
+    model.calculation->run(calculator, {[](const std::string&, const std::string&) {}});
   } catch (const korva::Fault& fault) {
     faulted = true;
     raised = fault.message();
@@ -271,7 +199,7 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
   // exactly those before it; another fault may have stopped the handler
   // anywhere before.
   std::size_t reached = first_fault;
-  if (!model.writes_back) {
+  if (!model.writesBack) {
     for (std::size_t i = 0; i < reached; ++i) {
       Single* value = model.reads[i].value;
       if (!value || Bits(*value) == parsed[i]) continue;
@@ -281,7 +209,7 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
       break;
     }
   }
-  if (faulted && (raised_read_fault || !model.writes_back)) {
+  if (faulted && (raised_read_fault || !model.writesBack)) {
     for (std::size_t j = reached; j < n; ++j) {
       Single* later = model.reads[j].value;
       if (!later) continue;
@@ -296,9 +224,9 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
     Single* value = all[k];
     bool own = false;
     for (const Read& read : model.reads) own = own || read.value == value;
-    for (Single* other : model.also_changes) own = own || other == value;
-    if (value == &calculator.shared.lastResult)
-      own = model.stores_last_result && !raised_read_fault;
+    for (Single* other : model.alsoChanges) own = own || other == value;
+    if (value == &calculator.shared().lastResult)
+      own = model.storesLastResult && !raised_read_fault;
     if (!own) FUZZ_CHECK(Bits(*value) == before[k], "%s changed working value #%zu", name, k);
   }
 }
@@ -307,20 +235,38 @@ void RunAndCheck(const korva::calc::NamedHandler& handler, const HandlerModel& m
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   korva::SetDecimalSeparator(',');
-  // Every box a handler reads is one the user can type into.
-  std::set<std::string*> seen;
-  for (const HandlerModel& model : Models())
-    for (const Read& read : model.reads)
-      if (seen.insert(read.text).second) typed_boxes.emplace_back(read.text, *read.text);
-  for (std::string* box :
-       {&calculator.fireball.massForDiameterText, &calculator.fireball.massForDurationText})
-    if (seen.insert(box).second) typed_boxes.emplace_back(box, *box);
-  const auto& handlers = korva::calc::AllHandlers();
-  FUZZ_CHECK(handlers.size() == Models().size(), "%zu handlers, %zu models", handlers.size(),
-             Models().size());
-  for (std::size_t i = 0; i < handlers.size(); ++i)
-    FUZZ_CHECK(std::strcmp(handlers[i].name, Models()[i].name) == 0, "model %zu is %s, not %s", i,
-               Models()[i].name, handlers[i].name);
+  AddWorkingValues(korva::calc::SharedWorkingValues());
+  for (const auto& page : korva::calc::AllPages()) AddWorkingValues(page.workingValues);
+  korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {
+    using korva::calc::ControlKind;
+    if (control.kind == ControlKind::EntryBox) {
+      std::string* text = &control.text(calculator);
+      typed_boxes.emplace_back(text, *text);
+    }
+    if (control.kind == ControlKind::OptionButton) options.push_back(&control);
+    if (control.kind == ControlKind::DropDownList) lists.push_back(&control);
+    if (!control.runs) return;
+    const CalculationDescription& calculation = *control.runs;
+    const auto behaviour = kBehaviours.find(calculation.function);
+    FUZZ_CHECK(behaviour != kBehaviours.end(), "%s: behaviour not described", calculation.function);
+    Model model{calculation.function,
+                &calculation,
+                {},
+                behaviour->second.storesLastResult,
+                behaviour->second.writesBack,
+                {}};
+    for (const auto& read : calculation.reads) {
+      const auto& box = *korva::calc::FindControl(read.control).control;
+      if (box.kind != ControlKind::EntryBox) continue;
+      model.reads.push_back(
+          {&box.text(calculator), read.value ? &read.value(calculator) : nullptr});
+    }
+    for (const char* name : behaviour->second.alsoChanges) {
+      FUZZ_CHECK(working_values_by_name.count(name), "%s: no working value %s", model.name, name);
+      model.alsoChanges.push_back(working_values_by_name[name]);
+    }
+    models.push_back(std::move(model));
+  });
   return 0;
 }
 
@@ -329,7 +275,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every sequence starts from the designed texts; working values go on
   // from earlier sequences, as they would in a long session.
   for (auto& [box, designed] : typed_boxes) *box = designed;
-  const auto& handlers = korva::calc::AllHandlers();
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
       case 0: {
@@ -339,18 +284,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 1: {
-        const std::size_t i = input.ConsumeIntegralInRange<std::size_t>(0, handlers.size() - 1);
-        RunAndCheck(handlers[i], Models()[i]);
+        RunAndCheck(models[input.ConsumeIntegralInRange<std::size_t>(0, models.size() - 1)]);
         break;
       }
-      case 2:
-        calculator.fireball.lethalCriterion = input.ConsumeBool();
+      case 2: {
+        // One of the option buttons checked.
+        const auto* option =
+            options[input.ConsumeIntegralInRange<std::size_t>(0, options.size() - 1)];
+        option->checked(calculator) = option->checkedValue;
         break;
+      }
       case 3: {
-        // No kind picked, or one of the list's kinds.
-        const auto& kinds = korva::calc::kLeakKinds;
-        const int pick = input.ConsumeIntegralInRange<int>(-1, std::size(kinds) - 1);
-        calculator.leak.leakKind = pick < 0 ? "" : kinds[pick].name;
+        // No item picked, or one of the list's items.
+        const auto* list = lists[input.ConsumeIntegralInRange<std::size_t>(0, lists.size() - 1)];
+        const int pick = input.ConsumeIntegralInRange<int>(-1, list->items.size() - 1);
+        list->text(calculator) = pick < 0 ? "" : list->items[pick];
         break;
       }
     }

@@ -8,7 +8,7 @@ clang_format=${CLANG_FORMAT:-clang-format}
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h')
 else
-  mapfile -t files < <(find src tests fuzz bench tools web -name '*.cpp' -o -name '*.h' 2>/dev/null)
+  mapfile -t files < <(find src testing tests fuzz bench tools web -name '*.cpp' -o -name '*.h' 2>/dev/null)
 fi
 existing=()
 for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done

@@ -1,10 +1,12 @@
-// Every page's state as one calculator holds them, and every handler by
-// name: for tools that drive all the calculations without a window
-// (the handler fuzzer, the handler benchmark, the differential tests).
+// Every page's state as one calculator holds them: the values the pages
+// share and each page's texts and working values. A page's state is found
+// by its type, so that a description can name a field as a member of its
+// page's struct (&GasLawState::pressureText) and a calculation's arguments
+// can be supplied from their types.
 #pragma once
 
-#include <functional>
-#include <vector>
+#include <tuple>
+#include <type_traits>
 
 #include "calc/concentration.h"
 #include "calc/conversions.h"
@@ -17,24 +19,58 @@
 
 namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
 
-struct Calculator {
-  SharedValues shared;
-  GasLawState gasLaw;
-  ConcentrationState concentration;
-  TntState tnt;
-  FireballState fireball;
-  ThermalFluxState thermalFlux;
-  PhState ph;
-  LeakState leak;
-  ConversionsState conversions;
+class Calculator {
+ public:
+  template <class State>
+  State& Get() {
+    return std::get<State>(states_);
+  }
+  template <class State>
+  const State& Get() const {
+    return std::get<State>(states_);
+  }
+
+  SharedValues& shared() { return Get<SharedValues>(); }
+
+ private:
+  std::tuple<SharedValues, GasLawState, ConcentrationState, TntState, FireballState,
+             ThermalFluxState, PhState, LeakState, ConversionsState>
+      states_;
 };
 
-struct NamedHandler {
-  const char* name;  // the handler function's name
-  std::function<void(Calculator&, const ShowWarning&)> run;
+// What a calculation is given besides the states: how it warns the user.
+struct CalculationContext {
+  ShowWarning warn;
 };
 
-// Every button and exit handler of every page, in page order.
-const std::vector<NamedHandler>& AllHandlers();
+// A field of one page's state, reached from the calculator:
+//   Field<&GasLawState::pressureText>(calculator) is its pressure text.
+template <class Member>
+struct MemberOwner;
+template <class State, class Type>
+struct MemberOwner<Type State::*> {
+  using type = State;
+};
+template <auto member>
+auto& Field(Calculator& calculator) {
+  return calculator.Get<typename MemberOwner<decltype(member)>::type>().*member;
+}
+
+// A calculation run on the calculator: each argument is the state of its
+// type, or the context's warning.
+template <class Parameter>
+decltype(auto) ArgumentFor(Calculator& calculator, const CalculationContext& context) {
+  using Plain = std::remove_cvref_t<Parameter>;
+  if constexpr (std::is_same_v<Plain, ShowWarning>)
+    return (context.warn);
+  else
+    return (calculator.Get<Plain>());
+}
+template <auto calculation>
+void Call(Calculator& calculator, const CalculationContext& context) {
+  [&]<class... Parameters>(void (*)(Parameters...)) {
+    calculation(ArgumentFor<Parameters>(calculator, context)...);
+  }(calculation);
+}
 
 }  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -4,10 +4,12 @@
 // libFuzzer target fuzz/handlers_differential_fuzz.cpp explores further.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
-#include "handler_variants.h"
+#include "testing/handler_trace.h"
+#include "testing/trace_variants.h"
 
 namespace korva::calc::testing {
 namespace {
@@ -28,15 +30,22 @@ TEST(HandlersOnBothExtendedValues, RandomScriptsGiveTheSameBits) {
   }
 }
 
-// Each handler once on the designed texts, then after 0 is typed into every
-// box in turn: every solving branch of every page.
+// Every calculation once on the designed texts, then after 0 is typed into
+// every box in turn, for each item of each list and each option: every
+// solving branch of every page.
 TEST(HandlersOnBothExtendedValues, EveryBranchOfEveryHandler) {
+  const ScriptTargets& targets = AllScriptTargets();
+  std::size_t picks = 1;
+  for (const ControlDescription* list : targets.lists)
+    picks = std::max(picks, list->items.size() * targets.lists.size() + 1);
   std::string script;
-  for (int kind = 1; kind <= 3; ++kind) {
-    for (int box = 0; box < 45; ++box) {
-      script += {3, static_cast<char>(kind)};         // a leak kind
+  for (std::size_t pick = 1; pick < picks; ++pick) {
+    for (std::size_t box = 0; box < targets.boxes.size(); ++box) {
+      script += {3, static_cast<char>(pick)};
+      script += {2, static_cast<char>(pick % targets.options.size())};
       script += {0, static_cast<char>(box), 1, '0'};  // "0" into the box
-      for (int handler = 0; handler < 22; ++handler) script += {1, static_cast<char>(handler)};
+      for (std::size_t run = 0; run < targets.calculations.size(); ++run)
+        script += {1, static_cast<char>(run)};
     }
   }
   const std::string hardware = Trace(false, script);

@@ -2,12 +2,12 @@
 // operation: special encodings against each other, then random values
 // spread over the range and clustered where rounding and cancellation are
 // hard. The libFuzzer target fuzz/differential_fuzz.cpp explores further.
-#include "differential.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+#include "testing/numbers_differential.h"
 
 namespace korva::differential {
 namespace {

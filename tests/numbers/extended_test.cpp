@@ -9,7 +9,7 @@
 #include <string>
 
 #include "numbers/single.h"
-#include "x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace korva {
 namespace {

@@ -9,7 +9,7 @@
 #include "numbers/decimal_separator.h"
 #include "numbers/parse_number.h"
 #include "numbers/single.h"
-#include "x87_reference.h"
+#include "testing/x87_reference.h"
 
 namespace korva {
 namespace {

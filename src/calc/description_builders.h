@@ -1,0 +1,70 @@
+// The shorthands the page tables are written with, and each page's table.
+// Only the description files include this.
+#pragma once
+
+#include "calc/page_description.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+using Reads = std::vector<ReadDescription>;
+
+// An entry box; its accessible name is its hint unless given.
+inline ControlDescription Box(const char* name, TextField text, const char* hint,
+                              const char* accessibleName = nullptr) {
+  return {.name = name,
+          .kind = ControlKind::EntryBox,
+          .text = text,
+          .hint = hint,
+          .accessibleName = accessibleName != nullptr ? accessibleName : hint};
+}
+
+// An entry box whose exit conversion reads it (into `value`, when it keeps
+// its number) and writes its partner.
+inline ControlDescription ExitBox(ControlDescription box, const char* function, RunCalculation run,
+                                  ValueField value = nullptr) {
+  box.runs = CalculationDescription{function, run, {{box.name, value}}};
+  return box;
+}
+
+// A label only calculations write; `accessibleName` names its value in
+// reports (a screen reader reads the caption itself).
+inline ControlDescription Result(const char* name, TextField text, const char* accessibleName,
+                                 const char* hint = "") {
+  return {.name = name,
+          .kind = ControlKind::ResultLabel,
+          .text = text,
+          .hint = hint,
+          .accessibleName = accessibleName};
+}
+
+// A "Calculer" button.
+inline ControlDescription Calculer(const char* name, CalculationDescription calculation,
+                                   const char* hint = "") {
+  return {.name = name,
+          .kind = ControlKind::Button,
+          .caption = "Calculer",
+          .hint = hint,
+          .runs = std::move(calculation)};
+}
+
+// An option button, checked while `field` holds `value`; `choice` names
+// what its group chooses, for reports.
+inline ControlDescription Option(const char* name, CheckField field, bool value,
+                                 const char* caption, const char* choice) {
+  return {.name = name,
+          .kind = ControlKind::OptionButton,
+          .checked = field,
+          .checkedValue = value,
+          .caption = caption,
+          .accessibleName = choice};
+}
+
+PageDescription DescribeGasLawPage();
+PageDescription DescribeConcentrationPage();
+PageDescription DescribeTntPage();
+PageDescription DescribeBlevePage();
+PageDescription DescribePhPage();
+PageDescription DescribeLeakPage();
+PageDescription DescribeConversionsPage();
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -1,0 +1,26 @@
+// [Cs] = fuel et oxygen, with the LIE and the flash-point pressure.
+#include "calc/description_builders.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+PageDescription DescribeConcentrationPage() {
+  using S = ConcentrationState;
+  return {
+      "TabSheet2",
+      "Concentration / LIE",
+      {{"GroupBox2",
+        "Concentration Stoéchiométrique",
+        "",
+        {Box("Edit5", Field<&S::fuelMolesText>, "Nombre de moles de combustible"),
+         Box("Edit6", Field<&S::oxygenMolesText>, "Nombre de moles d'oxygène"),
+         Result("Label8", Field<&S::concentrationResult>, "Concentration stoéchiométrique en %"),
+         Calculer("Button2",
+                  {"ComputeStoichiometricConcentration", Call<ComputeStoichiometricConcentration>,
+                   Reads{{"Edit5", Field<&S::fuelMoles>}, {"Edit6", Field<&S::oxygenMoles>}}}),
+         Result("Label10", Field<&S::lowerExplosiveLimitResult>, "LIE en %"),
+         Result("Label12", Field<&S::flashPointPressureResult>,
+                "Pression partielle correspondant au point éclair en bars")}}},
+      {{"fuelMoles", Field<&S::fuelMoles>}, {"oxygenMoles", Field<&S::oxygenMoles>}}};
+}
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

@@ -1,0 +1,27 @@
+// P x V = n x R x T
+#include "calc/description_builders.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+PageDescription DescribeGasLawPage() {
+  return {"TabSheet1",
+          "Gaz",
+          {{"GroupBox1",
+            "Loi de Mariotte",
+            "Mettre un 0 dans la case où vous voulez le résultat",
+            {Box("Edit1", Field<&GasLawState::pressureText>, "pression en Pascal"),
+             Box("Edit2", Field<&GasLawState::volumeText>, "Volume en litres"),
+             Box("Edit3", Field<&GasLawState::molesText>, "Nombre de moles (masse/masse molaire)"),
+             Box("Edit4", Field<&GasLawState::temperatureText>, "Température en Kelvin (=273+°O)"),
+             Calculer("Button1", {"SolveGasLaw", Call<SolveGasLaw>,
+                                  Reads{{"Edit1", Field<&GasLawState::pressure>},
+                                        {"Edit2", Field<&GasLawState::volume>},
+                                        {"Edit3", Field<&GasLawState::moles>},
+                                        {"Edit4", Field<&GasLawState::temperature>}}})}}},
+          {{"pressure", Field<&GasLawState::pressure>},
+           {"volume", Field<&GasLawState::volume>},
+           {"moles", Field<&GasLawState::moles>},
+           {"temperature", Field<&GasLawState::temperature>}}};
+}
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

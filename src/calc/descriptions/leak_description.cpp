@@ -1,0 +1,72 @@
+// Density in air, the mass flow of a leak, the released vapour and the
+// concentration from a CTA.
+#include "calc/description_builders.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+PageDescription DescribeLeakPage() {
+  using S = LeakState;
+  std::vector<const char*> kinds;
+  for (const LeakKind& kind : kLeakKinds) kinds.push_back(kind.name);
+  return {"TabSheet6",
+          "Débit de fuites",
+          {{"GroupBox8",
+            "Densité des gaz dans l'air",
+            "",
+            {Box("Edit26", Field<&S::densityText>, "Densité dans l'aire"),
+             Box("Edit27", Field<&S::molarMassText>, "Masse molaire du gaz"),
+             Box("Edit28", Field<&S::gasPercentText>, "Pourcentage du gaz dans l'air"),
+             Calculer("Button8",
+                      {"ComputeGasDensity", Call<ComputeGasDensity>,
+                       Reads{{"Edit26", Field<&S::density>},
+                             {"Edit27", Field<&SharedValues::molarMass>},
+                             {"Edit28", Field<&S::gasShare>}}},
+                      "Mettre un 0 dans le champ du résultat recherché")}},
+           {"GroupBox9",
+            "Débit de fuites",
+            "",
+            {{.name = "ComboBox2",
+              .kind = ControlKind::DropDownList,
+              .text = Field<&S::leakKind>,
+              .hint = kChooseLeakKind,
+              .accessibleName = kChooseLeakKind,
+              .items = kinds},
+             Box("Edit29", Field<&S::holeDiameterText>, "Diametre de la fuite en mm"),
+             Box("Edit30", Field<&S::fluidDensityText>, "Rho en kg/m3"),
+             Box("Edit31", Field<&S::pressureDropText>,
+                 "Delta P en Pascals (Attention si fuite vapeur, mettre la PVS !)"),
+             Result("Label67", Field<&S::flowResult>, "Débit massique en kg/s", "en kg/s"),
+             // The diameter goes into no working value of its own, only into
+             // the hole's section.
+             Calculer("Button10", {"ComputeLeakFlow", Call<ComputeLeakFlow>,
+                                   Reads{{"ComboBox2"},
+                                         {"Edit29"},
+                                         {"Edit30", Field<&S::fluidDensity>},
+                                         {"Edit31", Field<&S::pressureDrop>}}}),
+             Box("Edit32", Field<&S::releasedPercentText>,
+                 "Pourcentage de vapeurs relachées = gaz + Aérosols + Evaporation de flaque"),
+             Result("Label74", Field<&S::massFlowFactor>, "Débit massique de la fuite"),
+             Result("Label84", Field<&S::releasedFlowResult>, "Quantité de gaz relachée en kg/s",
+                    "en kg/s"),
+             // The percentage is stored as a share of the last result.
+             Calculer("Button9",
+                      {"ComputeReleasedVapour", Call<ComputeReleasedVapour>, Reads{{"Edit32"}}}),
+             Box("Edit33", Field<&S::concentrationText>, "Concentration en kg/m3"),
+             Box("Edit34", Field<&S::leakFlowText>, "Débit de fuite en kg/s"),
+             Box("Edit35", Field<&S::ctaText>, "CTA"),
+             Calculer("Button11", {"SolveCtaConcentration", Call<SolveCtaConcentration>,
+                                   Reads{{"Edit33", Field<&S::concentration>},
+                                         {"Edit34", Field<&S::flow>},
+                                         {"Edit35", Field<&S::cta>}}})}}},
+          {{"density", Field<&S::density>},
+           {"gasShare", Field<&S::gasShare>},
+           {"dischargeCoefficient", Field<&S::dischargeCoefficient>},
+           {"holeSection", Field<&S::holeSection>},
+           {"fluidDensity", Field<&S::fluidDensity>},
+           {"pressureDrop", Field<&S::pressureDrop>},
+           {"flow", Field<&S::flow>},
+           {"concentration", Field<&S::concentration>},
+           {"cta", Field<&S::cta>}}};
+}
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

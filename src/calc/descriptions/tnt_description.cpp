@@ -1,0 +1,40 @@
+// The TNT equivalence and R = lambda x cube root of M.
+#include "calc/description_builders.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+PageDescription DescribeTntPage() {
+  using S = TntState;
+  return {"TabSheet3",
+          "Equivalence TNT",
+          {{"GroupBox3",
+            "Calcul de l'équivalence TNT",
+            "",
+            {Result("Label13", Field<&S::equivalentMassResult>, "Masse équivalente en kg",
+                    "Masse équivalente en kg"),
+             Box("Edit7", Field<&S::yieldText>, "Rendement en %"),
+             Box("Edit8", Field<&S::productMassText>, "Masse de produit en kg"),
+             Box("Edit9", Field<&S::heatOfReactionText>, "Delta H en kJ/kg"),
+             Calculer("Button3", {"ComputeTntEquivalence", Call<ComputeTntEquivalence>,
+                                  Reads{{"Edit7", Field<&S::yieldPercent>},
+                                        {"Edit8", Field<&S::productMass>},
+                                        {"Edit9", Field<&S::heatOfReaction>}}})}},
+           {"GroupBox4",
+            "Calcul de la distance réduite",
+            "",
+            {Box("Edit10", Field<&S::radiusText>, "Rayon en mètres"),
+             Box("Edit11", Field<&S::reducedDistanceText>, "Distance réduite Lambda"),
+             Box("Edit12", Field<&S::equivalentMassText>, "Masse équivalente"),
+             Calculer("Button4", {"SolveReducedDistance", Call<SolveReducedDistance>,
+                                  Reads{{"Edit10", Field<&S::radius>},
+                                        {"Edit11", Field<&S::lambda>},
+                                        {"Edit12", Field<&S::equivalentMass>}}})}}},
+          {{"yieldPercent", Field<&S::yieldPercent>},
+           {"productMass", Field<&S::productMass>},
+           {"heatOfReaction", Field<&S::heatOfReaction>},
+           {"radius", Field<&S::radius>},
+           {"lambda", Field<&S::lambda>},
+           {"equivalentMass", Field<&S::equivalentMass>}}};
+}
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

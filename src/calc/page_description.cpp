@@ -1,0 +1,49 @@
+#include "calc/page_description.h"
+
+#include <unordered_map>
+
+#include "calc/description_builders.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+const std::vector<PageDescription>& AllPages() {
+  static const std::vector<PageDescription> pages = {
+      DescribeGasLawPage(),     DescribeConcentrationPage(),
+      DescribeTntPage(),        DescribeBlevePage(),
+      DescribePhPage(),         DescribeLeakPage(),
+      DescribeConversionsPage()};
+  return pages;
+}
+
+const std::vector<WorkingValueDescription>& SharedWorkingValues() {
+  static const std::vector<WorkingValueDescription> values = {
+      {"lastResult", Field<&SharedValues::lastResult>},
+      {"molarMass", Field<&SharedValues::molarMass>}};
+  return values;
+}
+
+ControlPlace FindControl(std::string_view name) {
+  static const auto places = [] {
+    std::unordered_map<std::string_view, ControlPlace> index;
+    ForEachControl([&](const PageDescription& page, const GroupDescription& group,
+                       const ControlDescription& control) {
+      index.emplace(control.name, ControlPlace{&page, &group, &control});
+    });
+    return index;
+  }();
+  const auto found = places.find(name);
+  return found != places.end() ? found->second : ControlPlace{nullptr, nullptr, nullptr};
+}
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::string WithDecimalSeparator(std::string_view designed, char separator) {
+  std::string text(designed);
+  for (std::size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == ',' && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) text[i] = separator;
+  return text;
+}
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

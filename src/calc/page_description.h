@@ -1,0 +1,113 @@
+// The description of every page: for each control the user or a calculation
+// touches, its designed name (the object name on the desktop, the element id
+// in the browser), its kind, the field of the page's state it shows, its
+// hint and accessible name, and for a button or an entry box with an exit
+// conversion, the calculation it runs and the controls that calculation
+// reads. The front ends, the calculator session, the traces and the fuzzers
+// are all built from these tables; the static captions and the drawing of
+// the formulas stay with each front end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculator.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+enum class ControlKind {
+  EntryBox,      // the user types into it; calculations may write it
+  ResultLabel,   // only calculations write it
+  Button,        // a click runs its calculation
+  OptionButton,  // one of a group of exclusive choices
+  DropDownList,  // an item is picked, never typed
+};
+
+using TextField = std::string& (*)(Calculator&);
+using ValueField = Single& (*)(Calculator&);
+using CheckField = bool& (*)(Calculator&);
+using RunCalculation = void (*)(Calculator&, const CalculationContext&);
+
+// One control a calculation reads, in the order it reads them, and the
+// working value the box's number goes into (none for a box read into a
+// value of no name, a list or an option button).
+struct ReadDescription {
+  const char* control;
+  ValueField value = nullptr;
+};
+
+struct CalculationDescription {
+  const char* function;  // the calculation function's name, for traces
+  RunCalculation run;
+  std::vector<ReadDescription> reads;
+};
+
+struct ControlDescription {
+  const char* name;
+  ControlKind kind;
+  // The text it shows: an entry box's text, a label's caption, a list's
+  // picked item (empty while none). Its initial value is the designed text.
+  TextField text = nullptr;
+  // An option button is checked while the field holds `checkedValue`.
+  CheckField checked = nullptr;
+  bool checkedValue = true;
+  const char* caption = "";  // a button's or an option button's caption
+  const char* hint = "";
+  // What a screen reader calls an entry box or a list. A label or a button
+  // is announced by its caption; theirs names the value for reports.
+  const char* accessibleName = "";
+  std::vector<const char*> items;  // a list's items
+  // A button's calculation (on a click) or an entry box's exit conversion.
+  std::optional<CalculationDescription> runs;
+};
+
+struct GroupDescription {
+  const char* name;  // the designed name of its group box
+  const char* title;
+  const char* hint;
+  std::vector<ControlDescription> controls;
+};
+
+// A working value by name, for traces and fuzzers.
+struct WorkingValueDescription {
+  const char* name;
+  ValueField value;
+};
+
+struct PageDescription {
+  const char* name;  // the designed name of its tab sheet
+  const char* title;
+  std::vector<GroupDescription> groups;
+  std::vector<WorkingValueDescription> workingValues;
+};
+
+// Every page, in the order of the tabs.
+const std::vector<PageDescription>& AllPages();
+// The working values every page may read or write.
+const std::vector<WorkingValueDescription>& SharedWorkingValues();
+
+// Where a control is described.
+struct ControlPlace {
+  const PageDescription* page;
+  const GroupDescription* group;
+  const ControlDescription* control;
+};
+// The control of that designed name, or a place of null pointers.
+ControlPlace FindControl(std::string_view name);
+
+// Calls `visit(page, group, control)` for every control, in page order.
+template <class Visit>
+void ForEachControl(Visit&& visit) {
+  for (const PageDescription& page : AllPages())
+    for (const GroupDescription& group : page.groups)
+      for (const ControlDescription& control : group.controls) visit(page, group, control);
+}
+
+// A designed text with its decimal commas (a comma between two digits)
+// written with `separator`: "4,185" reads "4.185" where the separator is a
+// point.
+std::string WithDecimalSeparator(std::string_view designed, char separator);
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT

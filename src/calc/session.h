@@ -1,0 +1,103 @@
+// A calculator without a window: every page's state, driven by the designed
+// names of the controls. A front end (the desktop's binding, the browser's
+// WebAssembly export) sets what the user typed or picked, runs the
+// calculation of the button clicked or of the box left, and shows what the
+// Outcome says: first the warning, then the changed texts, then the error
+// report. Nothing here throws.
+//
+//   calc::Session session(',');
+//   session.SetText("Edit1", "0");
+//   calc::Outcome outcome = session.Run("Button1");
+//   // outcome.changed: {"Edit1", "pression en Pascal", "2270,3"}
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "calc/page_description.h"
+
+namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+
+// A control and its text, named as the descriptions name it.
+struct ControlText {
+  std::string name;            // designed name: "Edit1"
+  std::string accessibleName;  // "pression en Pascal"
+  std::string text;            // as it stood, or as written
+  bool operator==(const ControlText&) const = default;
+};
+
+enum class FaultKind {
+  NotANumber,        // a text that is not a number (the message quotes it)
+  InvalidOperation,  // "Opération flottante incorrecte"
+  DivisionByZero,    // "Division flottante par zéro"
+  Overflow,          // "Débordement flottant"
+  Calculation,       // another fault a calculation raises: a choice missing
+  Application,       // anything else: a fault of the program itself
+};
+// "not-a-number", "invalid-operation", ...: the kind in one ASCII word.
+const char* FaultKindName(FaultKind kind);
+
+struct Warning {
+  std::string caption;  // "Attention !"
+  std::string text;
+  bool operator==(const Warning&) const = default;
+};
+
+struct FaultReport {
+  FaultKind kind;
+  std::string message;  // the fault's message
+  std::string report;   // the error report's text as shown, with its final "."
+  bool operator==(const FaultReport&) const = default;
+};
+
+struct Outcome {
+  bool ran = false;      // false when no calculation has that name
+  bool exit = false;     // an entry box was left; otherwise a button clicked
+  std::string control;   // the designed name run
+  std::string function;  // the calculation's function, "SolveGasLaw"
+  std::string page;      // the page's title, "Gaz"
+  // What ran: the group's title for a button, the box's accessible name
+  // for an exit.
+  std::string title;
+  std::vector<ControlText> inputs;   // the controls it read, as they stood
+  std::vector<ControlText> changed;  // the texts it changed, as written
+  std::optional<Warning> warning;    // shown before the changed texts
+  std::optional<FaultReport> fault;  // reported after them
+};
+
+class Session {
+ public:
+  // The designed texts that hold a decimal comma are written with
+  // `separator`, as everything typed and computed is.
+  explicit Session(char separator);
+
+  char Separator() const { return separator_; }
+  void SetSeparator(char separator) { separator_ = separator; }
+
+  // Each returns false, changing nothing, when the name is not one of an
+  // entry box, an option button or a list (or the item not one of it).
+  bool SetText(std::string_view name, std::string_view text);
+  bool Check(std::string_view name);
+  bool Pick(std::string_view name, std::string_view item);  // "" picks none
+
+  // An entry box's or label's text, a list's picked item; "" otherwise.
+  std::string Text(std::string_view name) const;
+  bool Checked(std::string_view name) const;
+
+  // Runs the calculation of a button (its click) or of an entry box (its
+  // exit conversion).
+  Outcome Run(std::string_view name);
+
+  Calculator& calculator() { return calculator_; }
+
+ private:
+  Calculator& Mutable() const { return const_cast<Calculator&>(calculator_); }
+
+  Calculator calculator_;
+  char separator_;
+};
+
+}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
