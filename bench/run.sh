@@ -5,6 +5,8 @@
 #   - each page handler from box texts to written texts, in microseconds
 #     (target well under 1 ms), and again on the portable extended value
 #     (target under 10 us);
+#   - a click with its journal entry written and flushed to disk, against the
+#     click alone (target: at most 1 ms more, median);
 #   - start-up to the main window mapped, and peak memory, against a floor
 #     program, alternately on a private Xvfb (targets <= 1.20 and <= 1.15).
 # Usage: bench/run.sh [BUILD_DIR] [START_UP_RUNS]   (defaults: build, 15)
@@ -22,6 +24,18 @@ if [ -x "$build/bench/handlers_bench_portable" ]; then
   echo
   echo "== page handlers on the portable extended value (target under 10 us each)"
   "$build/bench/handlers_bench_portable" --benchmark_min_time=0.2
+fi
+
+echo
+echo "== journal: a click with its entry written to disk (fsync) against the click alone"
+"$build/bench/journal_bench" "$build/bench/journal-bench"
+# The same in memory (tmpfs, where fsync waits for no device): the cost of
+# the journal's own code, apart from the disk's.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  echo "-- the same on tmpfs: the journal's own code, without the disk"
+  shm=$(mktemp -d /dev/shm/korva-journal-bench.XXXXXX)
+  "$build/bench/journal_bench" "$shm"
+  rm -rf "$shm"
 fi
 
 echo
