@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "calc/concentration.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -14,9 +13,7 @@ namespace korva {
 
 class ConcentrationPage {
  public:
-  ConcentrationPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::ConcentrationState state;
+  ConcentrationPage(QWidget* sheet, platform::WindowSession& session);
 
   platform::GroupBox* group;
   platform::EntryBox* fuelMolesBox;

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include "calc/conversions.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -13,9 +12,7 @@ namespace korva {
 
 class ConversionsPage {
  public:
-  ConversionsPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::ConversionsState state;
+  ConversionsPage(QWidget* sheet, platform::WindowSession& session);
 
   platform::EntryBox* kelvinBox;
   platform::EntryBox* celsiusBox;

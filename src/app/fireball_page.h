@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "calc/fireball.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -14,10 +13,7 @@ namespace korva {
 
 class FireballPage {
  public:
-  FireballPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::FireballState fireball;
-  calc::ThermalFluxState thermalFlux;
+  FireballPage(QWidget* sheet, platform::WindowSession& session);
 
   platform::GroupBox* fireballGroup;
   platform::RadioButton* lethalButton;
@@ -44,7 +40,7 @@ class FireballPage {
 
  private:
   void CreateFireballGroup(QWidget* sheet);
-  void CreateFluxGroup(QWidget* sheet, calc::SharedValues& shared);
+  void CreateFluxGroup(QWidget* sheet);
 
   platform::StateBinding binding_;
 };

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include "calc/gas_law.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -12,9 +11,7 @@ namespace korva {
 
 class GasLawPage {
  public:
-  GasLawPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::GasLawState state;
+  GasLawPage(QWidget* sheet, platform::WindowSession& session);
 
   platform::GroupBox* group;
   platform::EntryBox* pressureBox;

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include "calc/leak.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -13,9 +12,7 @@ namespace korva {
 
 class LeakPage {
  public:
-  LeakPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::LeakState state;
+  LeakPage(QWidget* sheet, platform::WindowSession& session);
 
   // Density in air.
   platform::GroupBox* densityGroup;

@@ -33,6 +33,7 @@ MainWindow::MainWindow(QWidget* parent, PageBuilding building) : QMainWindow(par
   setWindowTitle(QStringLiteral("Calculs KORVA Rapides"));
   setWindowIcon(ApplicationIcon());
 
+  session_.beforeShowing = [this](const calc::Outcome& outcome) { RecordCalculation(outcome); };
   CreatePages(building);  // before the menu, whose items show the pages
   CreateMenu();
 
@@ -131,25 +132,25 @@ void MainWindow::BuildPage(int index) {
   if (index < 0 || index >= int(pageBuilt_.size()) || pageBuilt_[index]) return;
   switch (index) {
     case 0:
-      gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, shared_);
+      gasLawPage_ = std::make_unique<GasLawPage>(gasLawSheet, session_);
       break;
     case 1:
-      concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, shared_);
+      concentrationPage_ = std::make_unique<ConcentrationPage>(concentrationSheet, session_);
       break;
     case 2:
-      tntPage_ = std::make_unique<TntPage>(tntSheet, shared_);
+      tntPage_ = std::make_unique<TntPage>(tntSheet, session_);
       break;
     case 3:
-      fireballPage_ = std::make_unique<FireballPage>(bleveSheet, shared_);
+      fireballPage_ = std::make_unique<FireballPage>(bleveSheet, session_);
       break;
     case 4:
-      phPage_ = std::make_unique<PhPage>(phSheet, shared_);
+      phPage_ = std::make_unique<PhPage>(phSheet, session_);
       break;
     case 5:
-      leakPage_ = std::make_unique<LeakPage>(leakSheet, shared_);
+      leakPage_ = std::make_unique<LeakPage>(leakSheet, session_);
       break;
     case 6:
-      conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, shared_);
+      conversionsPage_ = std::make_unique<ConversionsPage>(conversionsSheet, session_);
       break;
   }
   pageBuilt_[index] = true;

@@ -20,8 +20,9 @@
 #include "app/leak_page.h"
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
-#include "calc/shared_values.h"
 #include "journal/journal.h"
+#include "numbers/decimal_separator.h"
+#include "platform/state_binding.h"
 
 class QAction;
 class QMenu;
@@ -39,7 +40,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr, PageBuilding building = PageBuilding::AllAtOnce);
   ~MainWindow() override;
 
-  calc::SharedValues& sharedValues() { return shared_; }
+  calc::SharedValues& sharedValues() { return session_.session.calculator().shared(); }
+  // Every page's state, and who is told of each calculation before it shows.
+  platform::WindowSession& session() { return session_; }
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
@@ -77,9 +80,9 @@ class MainWindow : public QMainWindow {
   // Keeps the journal in `storage` from now on, starting from the day's
   // entries already there. `storage` outlives the window.
   void KeepJournalIn(journal::Storage& storage);
-  // Adds the entry of a calculation that showed something, written before
-  // its texts are shown. Returns the message to show once they are (the
-  // journal cannot be written, told once), or "".
+  // Adds `entry` to the journal, written before its texts are shown.
+  // Returns the message to show once they are (the journal cannot be
+  // written: told once), or "".
   std::string Record(journal::Entry entry);
   // Shows the journal window beside the main window, or brings it to the
   // front; null until first shown.
@@ -87,7 +90,8 @@ class MainWindow : public QMainWindow {
   JournalWindow* journalWindow() const { return journalWindow_.get(); }
 
  private:
-  calc::SharedValues shared_;
+  // The designed texts follow the separator the user has at start.
+  platform::WindowSession session_{DecimalSeparator()};
   std::unique_ptr<GasLawPage> gasLawPage_;
   std::unique_ptr<ConcentrationPage> concentrationPage_;
   std::unique_ptr<TntPage> tntPage_;
@@ -104,6 +108,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateMenu();
+  // Told of every calculation before it shows: adds its journal entry.
+  void RecordCalculation(const calc::Outcome& outcome);
   void CreatePages(PageBuilding building);
   // Builds the page at `index` of the page control, once.
   void BuildPage(int index);

@@ -5,6 +5,8 @@
 
 #include "app/journal_window.h"
 #include "app/main_window.h"
+#include "journal/outcome_entry.h"
+#include "platform/application.h"
 
 namespace korva {
 
@@ -19,6 +21,22 @@ std::string MainWindow::Record(journal::Entry entry) {
   if (journalWindow_ != nullptr) journalWindow_->ShowNewestEntry();
   if (written != journal::Written::FailureBegins) return {};
   return journal::WriteFailureMessage(journal_.Place(), journal_.LastError());
+}
+
+void MainWindow::RecordCalculation(const calc::Outcome& outcome) {
+  std::optional<journal::Entry> entry =
+      journal::EntryOf(outcome, journal::LocalDateAndTime(std::time(nullptr)));
+  if (!entry) return;
+  const std::string message = Record(std::move(*entry));
+  if (message.empty()) return;
+  // Told once the calculation's texts (and any report of its fault) show.
+  QMetaObject::invokeMethod(
+      this,
+      [message] {
+        platform::application->MessageBox(message, platform::application->Title(),
+                                          platform::MessageIcon::None);
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowJournal() {

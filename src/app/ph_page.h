@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "calc/ph.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -14,9 +13,7 @@ namespace korva {
 
 class PhPage {
  public:
-  PhPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::PhState state;
+  PhPage(QWidget* sheet, platform::WindowSession& session);
 
   platform::GroupBox* group;
   platform::EntryBox* ionicHydrogenBox;

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include "calc/tnt.h"
 #include "platform/controls.h"
 #include "platform/state_binding.h"
 
@@ -15,9 +14,7 @@ namespace korva {
 
 class TntPage {
  public:
-  TntPage(QWidget* sheet, calc::SharedValues& shared);
-
-  calc::TntState state;
+  TntPage(QWidget* sheet, platform::WindowSession& session);
 
   // Masse éq. = yield x (product mass x heat of reaction) / 4690
   platform::GroupBox* equivalenceGroup;

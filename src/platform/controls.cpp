@@ -238,7 +238,7 @@ QAccessibleInterface* AccessibleForDropDownList(const QString&, QObject* object)
 }  // namespace
 
 DropDownList::DropDownList(QWidget* parent, const char* name, DesignRect place,
-                           std::initializer_list<const char*> items, const char* hint)
+                           const std::vector<const char*>& items, const char* hint)
     : QComboBox(parent) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(AccessibleForDropDownList);

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace korva::platform {
 
@@ -135,7 +136,7 @@ class RadioButton : public QRadioButton {
 class DropDownList : public QComboBox {
  public:
   DropDownList(QWidget* parent, const char* name, DesignRect place,
-               std::initializer_list<const char*> items, const char* hint = "");
+               const std::vector<const char*>& items, const char* hint = "");
   std::string Text() const;
 };
 

@@ -1,50 +1,61 @@
-// Binds the controls of a page to the plain state its calculations work on.
+// Binds the controls of a page to the calculator session, from the page's
+// description: each control is created with its designed name, text, hint
+// and accessible name, and a button or an entry box with an exit
+// conversion runs its calculation through the session. A page's
+// constructor then says only where each control goes.
 //
-// A page's calculations read and write texts in a struct, never widgets.
-// The binding copies each bound control's text into the struct before a
-// handler runs and shows the struct's texts again after it, also when it
-// faults, so that what a handler wrote before its fault is on screen behind
-// the error report. A click or an exit thus runs:
+// A click or an exit thus runs, through the dispatch point:
 //
-//   controls -> state  (ReadControls)
-//   handler(state)     (through the dispatch point, which reports a fault)
-//   state -> controls  (ShowState; only texts that changed are rewritten)
+//   controls -> session      (ReadControls: the page's boxes, picks, checks)
+//   session.Run(name)        (the calculation, on the session's state)
+//   beforeShowing(outcome)   (whoever records what ran)
+//   the warning, if any      (a message box)
+//   the changed texts        (only those; the others keep cursor and undo)
+//   the fault, if any        (thrown on to the dispatch point's error report)
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/session.h"
 #include "platform/controls.h"
 
 namespace korva::platform {
 
+// The calculator session the pages of a window bind to, and who is told of
+// every calculation run before any of it is shown.
+struct WindowSession {
+  explicit WindowSession(char separator) : session(separator) {}
+  calc::Session session;
+  std::function<void(const calc::Outcome&)> beforeShowing;
+};
+
 class StateBinding {
  public:
-  // The box's text is read before and written back after every handler.
-  void BindText(EntryBox* box, std::string& text);
-  // The label's caption is written back after every handler.
-  void BindCaption(Label* label, std::string& caption);
-  // The picked item of the list (empty while none is picked), read only.
-  void BindChoice(DropDownList* list, std::string& picked);
-  // Whether the button is checked, read only.
-  void BindCheck(RadioButton* button, bool& checked);
+  explicit StateBinding(WindowSession& window) : window_(window), session_(window.session) {}
 
-  // Runs `handler` between ReadControls and ShowState when `button` is
-  // clicked, or when the focus leaves `box` for another control.
-  void OnClick(Button* button, std::function<void()> handler);
-  void OnExit(EntryBox* box, std::function<void()> handler);
-
-  void ReadControls();
-  void ShowState();
+  // Each creates the control of that designed name as described, at its
+  // place inside `parent`.
+  GroupBox* AddGroup(QWidget* parent, const char* name, DesignRect place);
+  EntryBox* AddBox(QWidget* parent, const char* name, DesignRect place);
+  Label* AddResult(QWidget* parent, const char* name, DesignRect place);
+  Button* AddButton(QWidget* parent, const char* name, DesignRect place);
+  RadioButton* AddOption(QWidget* parent, const char* name, DesignRect place);
+  DropDownList* AddList(QWidget* parent, const char* name, DesignRect place);
 
  private:
-  std::function<void()> Bound(std::function<void()> handler);
+  const calc::ControlDescription& Described(const char* name) const;
+  std::function<void()> Running(const char* name);
+  void ReadControls();
+  void Show(const calc::Outcome& outcome);
 
-  std::vector<std::pair<EntryBox*, std::string*>> texts_;
-  std::vector<std::pair<Label*, std::string*>> captions_;
-  std::vector<std::pair<DropDownList*, std::string*>> choices_;
-  std::vector<std::pair<RadioButton*, bool*>> checks_;
+  WindowSession& window_;
+  calc::Session& session_;
+  std::vector<EntryBox*> boxes_;
+  std::vector<Label*> results_;
+  std::vector<RadioButton*> options_;
+  std::vector<DropDownList*> lists_;
 };
 
 }  // namespace korva::platform

@@ -1,6 +1,6 @@
-// The binding of a page's controls to its plain state: what a handler sees,
-// what the controls show after it, after a fault too, and what is left
-// untouched.
+// The binding of the pages' controls to the calculator session: every
+// described control is on its page as described, a calculation sees the
+// controls, and the controls show what it wrote, after a fault too.
 #include "platform/state_binding.h"
 
 #include <QTest>
@@ -10,93 +10,84 @@
 namespace korva::testing {
 namespace {
 
-struct ToyState {
-  std::string input = "1";
-  std::string output = "avant";
-  std::string picked;
-  bool checked = false;
-};
-
-class StateBindingTest : public FormTest {
- protected:
-  StateBindingTest() {
-    box = new EntryBox(&page, "Box", {0, 0, 50, 21}, "1");
-    label = new Label(&page, "Result", {0, 30, 50, 13}, "avant");
-    list = new DropDownList(&page, "List", {0, 50, 80, 21}, {"un", "deux"});
-    radio = new RadioButton(&page, "Radio", {0, 80, 80, 17}, "oui");
-    button = new Button(&page, "Go", {0, 100, 75, 25}, "Calculer");
-    binding.BindText(box, state.input);
-    binding.BindCaption(label, state.output);
-    binding.BindChoice(list, state.picked);
-    binding.BindCheck(radio, state.checked);
-  }
-
-  QWidget page;
-  EntryBox* box;
-  Label* label;
-  DropDownList* list;
-  RadioButton* radio;
-  Button* button;
-  ToyState state;
-  platform::StateBinding binding;
-};
-
-TEST_F(StateBindingTest, HandlerSeesTheControlsAndTheControlsShowWhatItWrote) {
-  ToyState seen;
-  binding.OnClick(button, [&] {
-    seen = state;
-    state.input = "2";
-    state.output = "fait";
+// Each control of the descriptions exists under its designed name, of its
+// kind, with its designed text, hint and accessible name.
+TEST_F(FormTest, EveryDescribedControlIsOnItsPage) {
+  calc::ForEachControl([&](const calc::PageDescription& page, const calc::GroupDescription& group,
+                           const calc::ControlDescription& control) {
+    SCOPED_TRACE(control.name);
+    QWidget* sheet = Find(page.name);
+    auto* groupBox = Find<GroupBox>(group.name);
+    ASSERT_TRUE(sheet && groupBox);
+    EXPECT_EQ(groupBox->title().toStdString(), group.title);
+    QWidget* widget = Find(control.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(sheet->isAncestorOf(widget) && groupBox->isAncestorOf(widget));
+    EXPECT_EQ(widget->toolTip().toStdString(), control.hint);
+    const std::string designed = form->session().session.Text(control.name);
+    switch (control.kind) {
+      case calc::ControlKind::EntryBox:
+        ASSERT_NE(dynamic_cast<EntryBox*>(widget), nullptr);
+        EXPECT_EQ(static_cast<EntryBox*>(widget)->Text(), designed);
+        EXPECT_EQ(widget->accessibleName().toStdString(), control.accessibleName);
+        EXPECT_EQ(bool(static_cast<EntryBox*>(widget)->OnExit), control.runs.has_value());
+        break;
+      case calc::ControlKind::ResultLabel:
+        ASSERT_NE(dynamic_cast<Label*>(widget), nullptr);
+        EXPECT_EQ(static_cast<Label*>(widget)->Caption(), designed);
+        break;
+      case calc::ControlKind::Button:
+        ASSERT_NE(dynamic_cast<Button*>(widget), nullptr);
+        EXPECT_EQ(static_cast<Button*>(widget)->text().toStdString(), control.caption);
+        break;
+      case calc::ControlKind::OptionButton:
+        ASSERT_NE(dynamic_cast<RadioButton*>(widget), nullptr);
+        EXPECT_EQ(static_cast<RadioButton*>(widget)->Checked(),
+                  form->session().session.Checked(control.name));
+        break;
+      case calc::ControlKind::DropDownList:
+        ASSERT_NE(dynamic_cast<DropDownList*>(widget), nullptr);
+        EXPECT_EQ(static_cast<DropDownList*>(widget)->count(), int(control.items.size()));
+        EXPECT_EQ(widget->accessibleName().toStdString(), control.accessibleName);
+        break;
+    }
   });
-  box->SetText("7");
-  list->setCurrentIndex(1);
-  radio->setChecked(true);
-  button->click();
-  EXPECT_EQ(seen.input, "7");
-  EXPECT_EQ(seen.picked, "deux");
-  EXPECT_TRUE(seen.checked);
-  EXPECT_EQ(box->Text(), "2");
-  EXPECT_EQ(label->Caption(), "fait");
-  EXPECT_TRUE(boxes.empty());
 }
 
-// What the handler wrote before its fault is on screen when the report
-// shows, and the report comes once, from the dispatch point.
-TEST_F(StateBindingTest, WritesBeforeAFaultAreShownBehindTheReport) {
-  binding.OnClick(button, [&] {
-    state.output = "écrit";
-    throw DivisionByZero();
-  });
+// The calculation reads the boxes, the pick and the check as they stand;
+// the texts it wrote before its fault are on screen behind the report, and
+// the report comes once, from the dispatch point.
+TEST_F(FormTest, WritesBeforeAFaultAreShownBehindTheReport) {
+  Find<RadioButton>("RadioButton2")->setChecked(true);
+  Find<EntryBox>("Edit13")->SetText("abc");
   std::string shownDuringReport;
   platform::application->SetMessageBoxHook(
       [&](const std::string& text, const std::string& caption, platform::MessageIcon icon) {
-        shownDuringReport = label->Caption();
+        shownDuringReport = Find<Label>("Label25")->Caption();
         boxes.push_back({text, caption, icon});
       });
-  button->click();
-  ExpectOnlyReport("Division flottante par zéro.");
-  EXPECT_EQ(shownDuringReport, "écrit");
+  std::vector<calc::Outcome> told;
+  form->session().beforeShowing = [&](const calc::Outcome& outcome) {
+    told.push_back(outcome);
+    EXPECT_EQ(Find<Label>("Label25")->Caption(), "A");  // told before it shows
+  };
+  Find<Button>("Button5")->click();
+  ExpectOnlyReport("'abc' n'est pas une valeur flottante correcte.");
+  EXPECT_NE(shownDuringReport, "A");
+  EXPECT_EQ(Find<EntryBox>("Edit14")->Text(), "abc");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].inputs[0].text, "Seuil de brûlures significatives");
 }
 
-// A box the handler did not change keeps its cursor and undo history.
-TEST_F(StateBindingTest, UnchangedBoxIsNotRewritten) {
-  binding.OnClick(button, [&] { state.output = "fait"; });
-  box->SetText("123");
-  box->setCursorPosition(2);
-  button->click();
-  EXPECT_EQ(box->cursorPosition(), 2);
-}
-
-// Leaving the box for another control of the window runs its exit handler
-// through the same binding.
-TEST_F(StateBindingTest, ExitRunsBetweenReadAndShow) {
-  binding.OnExit(box, [&] { state.output = "sortie " + state.input; });
-  page.show();
-  box->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-  box->SetText("5");
-  QTest::keyClick(box, Qt::Key_Tab);
-  EXPECT_EQ(label->Caption(), "sortie 5");
+// A box the calculation did not change keeps its cursor and undo history.
+TEST_F(FormTest, UnchangedBoxIsNotRewritten) {
+  EntryBox* volume = Find<EntryBox>("Edit2");
+  Find<EntryBox>("Edit1")->SetText("0");
+  volume->SetText("123");
+  volume->setCursorPosition(2);
+  Find<Button>("Button1")->click();
+  EXPECT_EQ(volume->cursorPosition(), 2);
+  EXPECT_NE(Find<EntryBox>("Edit1")->Text(), "0");
 }
 
 }  // namespace
