@@ -87,6 +87,7 @@ class EveryKindAndTheWindow(JournalWindowTest):
 
         window, entry_list = self.open_journal()
         shown = self.entries(entry_list)
+        p.screenshot("journal", p.x_window(JOURNAL))
         for entry in shown:
             self.assertRegex(entry, STAMP)
         blocks = [STAMP.sub("", entry) for entry in shown]
@@ -213,7 +214,7 @@ class WritingFails(JournalWindowTest):
             if os.geteuid() == 0:  # rights do not stop root: a read-only mount does
                 if subprocess.run(["mount", "--bind", "-o", "ro", folder, folder]).returncode:
                     self.skipTest("root without the right to mount")
-                self.addCleanup(subprocess.run, ["umount", folder])
+                self.addCleanup(subprocess.run, ["umount", folder], capture_output=True)
             else:
                 os.chmod(folder, 0o500)
                 self.addCleanup(os.chmod, folder, 0o700)
