@@ -6,6 +6,10 @@
 #   make fuzz  each fuzz target for FUZZ_SECONDS (clang, libFuzzer)
 #   make format lays out every C++ file as .clang-format says
 #   make bench every benchmark, with its ratio to a baseline of the same run
+#   make web   builds KORVA for the browser: static files in WEB_BUILD_DIR/site
+#   make run-web builds it and serves it on this machine, printing the address
+#   make test-web the browser build's tests: same digits as the native build,
+#              real-browser scenarios, accessibility, offline
 #   make test-arm64  cross-builds for arm64, runs its tests under qemu-user and
 #              takes a picture of its main window on Xvfb
 BUILD_DIR ?= build
@@ -16,6 +20,8 @@ PORTABLE_BUILD_DIR ?= build-portable
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ARM64_BUILD_DIR ?= build-arm64
+WEB_BUILD_DIR ?= build-web
+WEB_PORT ?= 8080
 # Seconds for one test under qemu: the window tests that lay out tens of
 # thousands of characters take minutes there.
 ARM64_TEST_TIMEOUT ?= 1500
@@ -26,7 +32,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 
-.PHONY: all deps configure build run test format test-portable test-sanitizers fuzz bench test-arm64 clean
+.PHONY: all deps configure build run test format test-portable test-sanitizers fuzz bench test-arm64 web run-web test-web bench-web clean
 
 all: build
 
@@ -89,5 +95,24 @@ test-arm64: configure
 	bash scripts/arm64-screenshot.sh $(ARM64_BUILD_DIR)/src/app/korva \
 	  $(ARM64_BUILD_DIR)/screenshots/korva-main-window.png
 
+# The browser: Emscripten from Debian, GMP and MPFR built for WebAssembly
+# from Debian's sources, the front end built with esbuild from npm.
+web:
+	bash scripts/install-web-deps.sh
+	JOBS=$(JOBS) bash scripts/build-web.sh $(WEB_BUILD_DIR)
+
+run-web: web
+	node web/serve.mjs $(WEB_BUILD_DIR)/site $(WEB_PORT)
+
+test-web: web
+	bash web/test/run.sh $(WEB_BUILD_DIR)
+
+# Size of a first visit, time to first input, click-to-texts (a benchmark),
+# then Lighthouse with Debian's chromium (its own npm packages, web/bench).
+bench-web: web
+	node web/bench/measure.mjs $(WEB_BUILD_DIR)/site
+	cd web/bench && npm ci --no-audit --no-fund
+	node web/bench/lighthouse.mjs $(WEB_BUILD_DIR)/site
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(PORTABLE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(ARM64_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/page_description.h"
+#include "calc/session.h"
 
 namespace {
 
@@ -35,13 +36,12 @@ long faults = 0;
 
 void RunHandler(benchmark::State& state, const char* control,
                 const CalculationDescription* calculation) {
-  korva::SetDecimalSeparator(',');
   Calculator prepared;
   prepared.shared().lastResult = korva::Extended(2);  // for the released-vapour row
   if (auto found = kPreparations.find(control); found != kPreparations.end())
     for (const auto& [name, text] : found->second)
       korva::calc::FindControl(name).control->text(prepared) = text;
-  const korva::calc::CalculationContext context{[](const std::string&, const std::string&) {}};
+  const korva::calc::CalculationContext context{',', [](const std::string&, const std::string&) {}};
   Calculator calculator;
   faults = 0;
   for (auto _ : state) {
@@ -54,6 +54,23 @@ void RunHandler(benchmark::State& state, const char* control,
     benchmark::DoNotOptimize(calculator);
   }
   state.counters["faults"] = static_cast<double>(faults);
+}
+
+// The same from the desktop's side: the texts set in a calculator session,
+// the calculation run by the designed name of its button or box, and its
+// outcome (what it read and changed) built, as every click and exit does.
+void RunThroughSession(benchmark::State& state, const char* control) {
+  korva::calc::Session prepared(',');
+  prepared.calculator().shared().lastResult = korva::Extended(2);
+  if (auto found = kPreparations.find(control); found != kPreparations.end())
+    for (const auto& [name, text] : found->second)
+      if (!prepared.SetText(name, text)) prepared.Pick(name, text);
+  korva::calc::Session session(',');
+  for (auto _ : state) {
+    session = prepared;
+    korva::calc::Outcome outcome = session.Run(control);
+    benchmark::DoNotOptimize(outcome);
+  }
 }
 
 // Prints as usual, then each handler's time in microseconds.
@@ -88,6 +105,11 @@ int main(int argc, char** argv) {
     if (control.runs)
       benchmark::RegisterBenchmark(control.runs->function, RunHandler, control.name,
                                    &*control.runs);
+  });
+  korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {
+    if (control.runs)
+      benchmark::RegisterBenchmark((std::string("session/") + control.runs->function).c_str(),
+                                   RunThroughSession, control.name);
   });
 
   benchmark::Initialize(&argc, argv);

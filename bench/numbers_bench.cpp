@@ -38,11 +38,10 @@ std::vector<long double> MakeValues() {
 }
 
 std::vector<std::string> MakeTexts(const std::vector<long double>& values) {
-  korva::ScopedDecimalSeparator point('.');
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    texts.push_back(i % 2 ? korva::FormatShort(values[i])
-                          : korva::FormatGeneral(values[i], 2 + static_cast<int>(i % 5), 0));
+    texts.push_back(i % 2 ? korva::FormatShort(values[i], '.')
+                          : korva::FormatGeneral(values[i], 2 + static_cast<int>(i % 5), 0, '.'));
   }
   return texts;
 }
@@ -59,7 +58,6 @@ const std::vector<std::string>& Texts() {
 
 template <typename Value, typename Format>
 void RunOverValues(benchmark::State& state, Format format) {
-  korva::ScopedDecimalSeparator point('.');
   // Converted beforehand: only the operation is timed.
   const std::vector<Value> values(Values().begin(), Values().end());
   for (auto _ : state) {
@@ -71,11 +69,10 @@ void RunOverValues(benchmark::State& state, Format format) {
 // Each number operation of the library for one implementation of Extended.
 template <class E>
 void ParseNumberOf(benchmark::State& state) {
-  korva::ScopedDecimalSeparator point('.');
   const auto& texts = Texts();
   for (auto _ : state) {
     for (const std::string& text : texts) {
-      benchmark::DoNotOptimize(korva::generic::ParseNumber<E>(text));
+      benchmark::DoNotOptimize(korva::generic::ParseNumber<E>(text, '.'));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
@@ -83,19 +80,20 @@ void ParseNumberOf(benchmark::State& state) {
 
 template <class E>
 void FormatShortOf(benchmark::State& state) {
-  RunOverValues<E>(state, [](E x) { benchmark::DoNotOptimize(korva::generic::FormatShort(x)); });
+  RunOverValues<E>(state,
+                   [](E x) { benchmark::DoNotOptimize(korva::generic::FormatShort(x, '.')); });
 }
 
 template <class E>
 void FormatFixedOf(benchmark::State& state) {
-  RunOverValues<E>(state,
-                   [](E x) { benchmark::DoNotOptimize(korva::generic::FormatFixed(x, 6, 3)); });
+  RunOverValues<E>(
+      state, [](E x) { benchmark::DoNotOptimize(korva::generic::FormatFixed(x, 6, 3, '.')); });
 }
 
 template <class E>
 void FormatExponentOf(benchmark::State& state) {
-  RunOverValues<E>(state,
-                   [](E x) { benchmark::DoNotOptimize(korva::generic::FormatExponent(x, 6, 4)); });
+  RunOverValues<E>(
+      state, [](E x) { benchmark::DoNotOptimize(korva::generic::FormatExponent(x, 6, 4, '.')); });
 }
 
 // The gas law as a page computes it, with its checks: four operations.

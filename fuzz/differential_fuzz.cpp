@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text =
       size > kHeader ? std::string(reinterpret_cast<const char*>(data + kHeader), size - kHeader)
                      : std::string();
-  korva::ScopedDecimalSeparator separator((header[0] & 1) ? '.' : ',');
+  const char separator = (header[0] & 1) ? '.' : ',';
 
   std::string differences = korva::differential::BinaryDifferences(a, b);
-  differences += korva::differential::UnaryDifferences(a);
-  differences += korva::differential::FormatDifferences(a, precision, digits);
-  differences += korva::differential::ParseDifference(text);
+  differences += korva::differential::UnaryDifferences(a, separator);
+  differences += korva::differential::FormatDifferences(a, precision, digits, separator);
+  differences += korva::differential::ParseDifference(text, separator);
   FUZZ_CHECK(differences.empty(), "the implementations differ:\n%s", differences.c_str());
   return 0;
 }

@@ -95,7 +95,7 @@ void CheckRereads(const char* format, const Input& in, const std::string& text,
                   long double tolerance) {
   long double y;
   try {
-    y = korva::ParseNumber(text).value();
+    y = korva::ParseNumber(text, in.separator).value();
   } catch (const korva::ConversionError&) {
     FUZZ_CHECK(std::fabs(in.x) > 1e4932L, "%s does not re-read",
                Describe(format, in, text).c_str());
@@ -139,7 +139,6 @@ void CheckGeneralShape(const char* format, const Input& in, const std::string& t
 }
 
 void CheckFormats(const Input& in) {
-  korva::ScopedDecimalSeparator scoped(in.separator);
   const char sep = in.separator;
   const int precision = std::clamp(in.precision, 2, 18);
   const bool is_nan = std::isnan(in.x), is_inf = std::isinf(in.x);
@@ -148,9 +147,9 @@ void CheckFormats(const Input& in) {
   // Rounding to the precision; values below the normal range are written as 0.
   const long double relative = magnitude * (PowerOfTen(1 - precision) + 1e-17L) + LDBL_MIN;
 
-  const std::string general = korva::FormatGeneral(in.x, in.precision, in.digits);
-  const std::string exponent = korva::FormatExponent(in.x, in.precision, in.digits);
-  const std::string fixed = korva::FormatFixed(in.x, in.precision, in.digits);
+  const std::string general = korva::FormatGeneral(in.x, in.precision, in.digits, sep);
+  const std::string exponent = korva::FormatExponent(in.x, in.precision, in.digits, sep);
+  const std::string fixed = korva::FormatFixed(in.x, in.precision, in.digits, sep);
   for (const std::string* text : {&general, &exponent, &fixed}) {
     if (is_nan) FUZZ_CHECK(*text == "NAN", "%s", Describe("any", in, *text).c_str());
     if (is_inf) FUZZ_CHECK(*text == "INF", "%s", Describe("any", in, *text).c_str());
@@ -208,8 +207,7 @@ void CheckFormats(const Input& in) {
 // FormatShort of a single reads back, stored into a working value, to that
 // single (a negative zero to zero).
 void CheckShortOfSingle(float single, char separator) {
-  korva::ScopedDecimalSeparator scoped(separator);
-  const std::string text = korva::FormatShort(single);
+  const std::string text = korva::FormatShort(single, separator);
   if (std::isnan(single)) {
     FUZZ_CHECK(text == "NAN", "FormatShort(NaN) = %s", Quoted(text).c_str());
     return;
@@ -219,7 +217,7 @@ void CheckShortOfSingle(float single, char separator) {
     return;
   }
   korva::Single stored;
-  stored = korva::ParseNumber(text);
+  stored = korva::ParseNumber(text, separator);
   FUZZ_CHECK(stored.value() == single &&
                  (single == 0 || !std::signbit(single) == !std::signbit(stored.value())),
              "FormatShort(%.9g) = %s reads back as %.9g", single, Quoted(text).c_str(),

@@ -147,7 +147,7 @@ void RunAndCheck(const Model& model) {
   std::string raised;
   bool faulted = false;
   try {
-    model.calculation->run(calculator, {[](const std::string&, const std::string&) {}});
+    model.calculation->run(calculator, {',', [](const std::string&, const std::string&) {}});
   } catch (const korva::Fault& fault) {
     faulted = true;
     raised = fault.message();
@@ -176,7 +176,7 @@ void RunAndCheck(const Model& model) {
     try {
       // A read into no working value stays extended: only the single store
       // can overflow.
-      const korva::Extended read = korva::ParseNumber(read_texts[i]);
+      const korva::Extended read = korva::ParseNumber(read_texts[i], ',');
       if (model.reads[i].value) {
         Single stored;
         stored = read;
@@ -234,7 +234,6 @@ void RunAndCheck(const Model& model) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  korva::SetDecimalSeparator(',');
   AddWorkingValues(korva::calc::SharedWorkingValues());
   for (const auto& page : korva::calc::AllPages()) AddWorkingValues(page.workingValues);
   korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {

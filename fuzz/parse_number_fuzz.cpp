@@ -23,14 +23,13 @@ using korva::fuzz::Quoted;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const char separator = (data[0] & 1) ? '.' : ',';
-  korva::ScopedDecimalSeparator scoped(separator);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const auto accepted = korva::fuzz::AcceptNumberText(text, separator);
 
   const unsigned short control_before = korva::fuzz::X87ControlWord();
   std::optional<long double> value;
   try {
-    value = korva::ParseNumber(text).value();
+    value = korva::ParseNumber(text, separator).value();
   } catch (const korva::ConversionError& error) {
     const std::string expected = "'" + text + "' n'est pas une valeur flottante correcte";
     FUZZ_CHECK(error.message() == expected, "text %s, message %s", Quoted(text).c_str(),

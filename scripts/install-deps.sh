@@ -23,12 +23,15 @@ packages=(
   # the clipboard of the private X server, read by the journal's copy test
   xclip
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-  # Qt's own windows in French (the file dialog of the journal's exports)
-  qt6-translations-l10n
   # the SVG reader that renders the program's pictures at build time
   libqt6svg6
-  # desktop integration tests: desktop entry and AppStream checks, .deb
-  desktop-file-utils appstream dpkg-dev
+  # desktop integration tests: desktop entry and AppStream checks, .deb and
+  # lintian's review of it, the manual pages read by man
+  desktop-file-utils appstream dpkg-dev lintian man-db
+  # Qt's own texts (context menus, standard buttons) in the user's language
+  qt6-translations-l10n
+  # a desktop palette chosen by the user (a dark one, in the real-window tests)
+  qt6ct
   # the look: a sans face for the windows, a serif face for the about box,
   # and a face with the radical sign
   fonts-liberation fonts-dejavu-core

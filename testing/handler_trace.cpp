@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 namespace {
 
 class ScriptReader {
@@ -119,4 +124,16 @@ std::string TraceHandlers(std::string_view script) {
   return out;
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+
+#ifdef KORVA_PORTABLE_EXTENDED
+std::string TraceHandlersOnPortableExtended(std::string_view script) {
+  return TraceHandlers(script);
+}
+#else
+std::string TraceHandlersOnHardwareExtended(std::string_view script) {
+  return TraceHandlers(script);
+}
+#endif
+
+}  // namespace korva::calc

@@ -21,7 +21,12 @@
 
 #include "calc/session.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 std::string TraceHandlers(std::string_view script);
 
@@ -35,4 +40,28 @@ struct ScriptTargets {
 };
 const ScriptTargets& AllScriptTargets();
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+
+// The same, by the extended value the calculations are built on: a program
+// that links korva_testing and korva_testing_portable side by side (the
+// differential test and fuzzer) has both. Each is defined by the build of
+// its own.
+std::string TraceHandlersOnHardwareExtended(std::string_view script);
+std::string TraceHandlersOnPortableExtended(std::string_view script);
+
+// The first line where two records differ, both versions, or "" when equal.
+inline std::string FirstDifference(const std::string& hardware, const std::string& portable) {
+  if (hardware == portable) return "";
+  std::size_t start = 0;
+  while (start < hardware.size() && start < portable.size()) {
+    const std::size_t end_h = hardware.find('\n', start);
+    const std::size_t end_p = portable.find('\n', start);
+    if (hardware.compare(start, end_h - start, portable, start, end_p - start) != 0)
+      return "hardware: " + hardware.substr(start, end_h - start) +
+             "\nportable: " + portable.substr(start, end_p - start);
+    start = end_h + 1;
+  }
+  return "one trace is longer";
+}
+
+}  // namespace korva::calc

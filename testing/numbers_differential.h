@@ -88,17 +88,19 @@ inline std::string BinaryDifferences(ExtendedEncoding a, ExtendedEncoding b) {
 }
 
 // The formats of x with one precision and digits.
-inline std::string FormatDifferences(ExtendedEncoding x, int precision, int digits) {
+inline std::string FormatDifferences(ExtendedEncoding x, int precision, int digits,
+                                     char separator) {
   const std::string args =
       "(" + Hex(x) + ", " + std::to_string(precision) + ", " + std::to_string(digits) + ")";
   std::string out;
   out += Difference("FormatGeneral" + args, [&]<class E>() {
-    return generic::FormatGeneral(Make<E>(x), precision, digits);
+    return generic::FormatGeneral(Make<E>(x), precision, digits, separator);
   });
-  out += Difference("FormatFixed" + args,
-                    [&]<class E>() { return generic::FormatFixed(Make<E>(x), precision, digits); });
+  out += Difference("FormatFixed" + args, [&]<class E>() {
+    return generic::FormatFixed(Make<E>(x), precision, digits, separator);
+  });
   out += Difference("FormatExponent" + args, [&]<class E>() {
-    return generic::FormatExponent(Make<E>(x), precision, digits);
+    return generic::FormatExponent(Make<E>(x), precision, digits, separator);
   });
   return out;
 }
@@ -110,8 +112,8 @@ inline constexpr int kPagePrecisionsAndDigits[][2] = {
 };
 
 // Negation, sqrt, ln, exp, the store into a single, and FormatShort and the
-// page formats of x.
-inline std::string UnaryDifferences(ExtendedEncoding x) {
+// page formats of x, written with `separator`.
+inline std::string UnaryDifferences(ExtendedEncoding x, char separator) {
   const std::string args = "(" + Hex(x) + ")";
   std::string out;
   out += Difference("negate" + args, [&]<class E>() { return -Make<E>(x); });
@@ -123,17 +125,17 @@ inline std::string UnaryDifferences(ExtendedEncoding x) {
     s = Make<E>(x);
     return s.value();
   });
-  out +=
-      Difference("FormatShort" + args, [&]<class E>() { return generic::FormatShort(Make<E>(x)); });
+  out += Difference("FormatShort" + args,
+                    [&]<class E>() { return generic::FormatShort(Make<E>(x), separator); });
   for (const auto& [precision, digits] : kPagePrecisionsAndDigits) {
-    out += FormatDifferences(x, precision, digits);
+    out += FormatDifferences(x, precision, digits, separator);
   }
   return out;
 }
 
-inline std::string ParseDifference(std::string_view text) {
+inline std::string ParseDifference(std::string_view text, char separator) {
   return Difference("ParseNumber(\"" + std::string(text) + "\")",
-                    [&]<class E>() { return generic::ParseNumber<E>(text); });
+                    [&]<class E>() { return generic::ParseNumber<E>(text, separator); });
 }
 
 }  // namespace korva::differential

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "app/images.h"
+#include "app/version.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 
@@ -14,8 +15,6 @@ namespace korva {
 using platform::Button;
 using platform::Label;
 using platform::Panel;
-
-AboutBox* theAboutBox = nullptr;
 
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -29,7 +28,7 @@ AboutBox::AboutBox(QWidget* parent)
   framePanel = new Panel(this, "Panel1", {8, 8, 281, 289});
   framePanel->SetBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
 
-  productName = new Label(framePanel, "ProductName", {57, 8, 166, 31}, "KORVA Pratique");
+  productName = new Label(framePanel, "ProductName", {57, 8, 166, 31}, version::kProductName);
   productName->setFont(platform::SerifFont(27));
   QPalette blue = productName->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -42,17 +41,12 @@ AboutBox::AboutBox(QWidget* parent)
   programIcon->setScaledContents(true);
   programIcon->setPixmap(AboutPicture());
 
-  copyright = new Label(framePanel, "Copyright", {82, 264, 117, 13}, "L'équipe KORVA, 1999");
+  copyright = new Label(framePanel, "Copyright", {82, 264, 117, 13},
+                        (std::string(version::kMaker) + ", 1999").c_str());
 
   okButton = new Button(this, "OKButton", {111, 316, 75, 25}, "OK");
   okButton->setDefault(true);
   okButton->OnClick = [this] { done(QDialog::Accepted); };
-
-  if (theAboutBox == nullptr) theAboutBox = this;
-}
-
-AboutBox::~AboutBox() {
-  if (theAboutBox == this) theAboutBox = nullptr;
 }
 
 int AboutBox::ShowModal() { return platform::application->ShowModal(*this); }

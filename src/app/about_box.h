@@ -12,9 +12,8 @@ namespace korva {
 
 class AboutBox : public QDialog {
  public:
-  // Created hidden; becomes the global theAboutBox until destroyed.
+  // Created hidden.
   explicit AboutBox(QWidget* parent = nullptr);
-  ~AboutBox() override;
 
   // Shows the box modally, centred on the screen, and returns its result
   // once it is closed by "OK", Enter or its close box.
@@ -30,9 +29,5 @@ class AboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
-
-// The application's about box, created at start-up right after the main
-// window; null before that.
-extern AboutBox* theAboutBox;
 
 }  // namespace korva

@@ -10,23 +10,22 @@ namespace korva {
 
 class HelpWindow : public QWidget {
  public:
-  // Created hidden; becomes the global theHelpWindow until destroyed.
+  // Created hidden.
   explicit HelpWindow(QWidget* parent = nullptr);
-  ~HelpWindow() override;
 
   // Shows the window, or brings it to the front when it is already shown.
   // Closing it only hides it.
   void Show();
 
-  // The text, one paragraph per block, wrapped at word boundaries;
-  // disabled, so that it can be neither
-  // edited, selected nor scrolled from the keyboard.
+  // The text, one paragraph per block, wrapped at word boundaries; it
+  // can be neither edited nor selected, but scrolls (wheel, scroll bar,
+  // keys) so that it can be read to its end at any size.
   QTextEdit* helpText;
-};
 
-// The application's help window, created at start-up after the about box;
-// null before that.
-extern HelpWindow* theHelpWindow;
+ protected:
+  // Escape closes (hides) the window.
+  void keyPressEvent(QKeyEvent* event) override;
+};
 
 // The help text as designed, one line per entry, and as paragraphs: the
 // lines of one paragraph joined, without the breaks of their design width.

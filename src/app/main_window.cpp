@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QTabBar>
 
+#include "app/about_box.h"
+#include "app/help_window.h"
 #include "app/images.h"
 #include "app/journal_window.h"
 #include "platform/application.h"
@@ -36,6 +38,10 @@ MainWindow::MainWindow(QWidget* parent, PageBuilding building) : QMainWindow(par
   session_.beforeShowing = [this](const calc::Outcome& outcome) { RecordCalculation(outcome); };
   CreatePages(building);  // before the menu, whose items show the pages
   CreateMenu();
+  // Top-level windows of their own, hidden until the menu or the show
+  // event asks for them.
+  aboutBox_ = std::make_unique<AboutBox>();
+  helpWindow_ = std::make_unique<HelpWindow>();
 
   resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -21,7 +21,7 @@
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
 #include "journal/journal.h"
-#include "numbers/decimal_separator.h"
+#include "platform/application.h"
 #include "platform/state_binding.h"
 
 class QAction;
@@ -29,6 +29,8 @@ class QMenu;
 
 namespace korva {
 
+class AboutBox;
+class HelpWindow;
 class JournalWindow;
 
 class MainWindow : public QMainWindow {
@@ -43,6 +45,11 @@ class MainWindow : public QMainWindow {
   calc::SharedValues& sharedValues() { return session_.session.calculator().shared(); }
   // Every page's state, and who is told of each calculation before it shows.
   platform::WindowSession& session() { return session_; }
+
+  // The about box and the help window, created hidden with the main window
+  // and owned by it.
+  AboutBox& aboutBox() { return *aboutBox_; }
+  HelpWindow& helpWindow() { return *helpWindow_; }
 
   // The pages, each null until it is built.
   GasLawPage* gasLawPage() const { return gasLawPage_.get(); }
@@ -91,7 +98,7 @@ class MainWindow : public QMainWindow {
 
  private:
   // The designed texts follow the separator the user has at start.
-  platform::WindowSession session_{DecimalSeparator()};
+  platform::WindowSession session_{platform::DecimalSeparator()};
   std::unique_ptr<GasLawPage> gasLawPage_;
   std::unique_ptr<ConcentrationPage> concentrationPage_;
   std::unique_ptr<TntPage> tntPage_;
@@ -99,6 +106,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PhPage> phPage_;
   std::unique_ptr<LeakPage> leakPage_;
   std::unique_ptr<ConversionsPage> conversionsPage_;
+  std::unique_ptr<AboutBox> aboutBox_;
+  std::unique_ptr<HelpWindow> helpWindow_;
   journal::Journal journal_{nullptr};
   std::unique_ptr<JournalWindow> journalWindow_;
 

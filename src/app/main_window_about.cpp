@@ -6,14 +6,10 @@
 namespace korva {
 
 // Shows the help window beside the main window, or brings it to the front.
-void MainWindow::ShowHelp() {
-  if (theHelpWindow != nullptr) theHelpWindow->Show();
-}
+void MainWindow::ShowHelp() { helpWindow_->Show(); }
 
 // Shows the about box modally; returns when the user has closed it. Its
 // result is not looked at.
-void MainWindow::ShowAbout() {
-  if (theAboutBox != nullptr) theAboutBox->ShowModal();
-}
+void MainWindow::ShowAbout() { aboutBox_->ShowModal(); }
 
 }  // namespace korva

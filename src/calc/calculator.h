@@ -17,7 +17,12 @@
 #include "calc/shared_values.h"
 #include "calc/tnt.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 class Calculator {
  public:
@@ -38,8 +43,10 @@ class Calculator {
       states_;
 };
 
-// What a calculation is given besides the states: how it warns the user.
+// What a calculation is given besides the states: the decimal separator
+// it reads and writes numbers with, and how it warns the user.
 struct CalculationContext {
+  char separator;
   ShowWarning warn;
 };
 
@@ -57,12 +64,14 @@ auto& Field(Calculator& calculator) {
 }
 
 // A calculation run on the calculator: each argument is the state of its
-// type, or the context's warning.
+// type, or the context's separator or warning.
 template <class Parameter>
 decltype(auto) ArgumentFor(Calculator& calculator, const CalculationContext& context) {
   using Plain = std::remove_cvref_t<Parameter>;
   if constexpr (std::is_same_v<Plain, ShowWarning>)
     return (context.warn);
+  else if constexpr (std::is_same_v<Plain, char>)
+    return (context.separator);
   else
     return (calculator.Get<Plain>());
 }
@@ -73,4 +82,5 @@ void Call(Calculator& calculator, const CalculationContext& context) {
   }(calculation);
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -1,6 +1,11 @@
 #include "calc/concentration.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 namespace {
 
 // Air is taken as 21 % oxygen: the moles of air that carry the oxygen are
@@ -19,10 +24,10 @@ const char* const kOxygenZeroWarning =
 
 // An oxygen amount of 0 would divide by zero: the user is warned and the
 // calculation goes on with 1 mole of oxygen. The fuel is never tested.
-void ComputeStoichiometricConcentration(ConcentrationState& s, SharedValues& shared,
+void ComputeStoichiometricConcentration(ConcentrationState& s, SharedValues& shared, char separator,
                                         const ShowWarning& warn) {
-  s.fuelMoles = ParseNumber(s.fuelMolesText);
-  s.oxygenMoles = ParseNumber(s.oxygenMolesText);
+  s.fuelMoles = ParseNumber(s.fuelMolesText, separator);
+  s.oxygenMoles = ParseNumber(s.oxygenMolesText, separator);
 
   if (s.oxygenMoles == 0) {
     warn(kOxygenZeroWarning, "Attention !");
@@ -32,9 +37,12 @@ void ComputeStoichiometricConcentration(ConcentrationState& s, SharedValues& sha
 
   shared.lastResult =
       (kHundred * s.fuelMoles) / (s.oxygenMoles * kHundred * kOneTwentyFirst + s.fuelMoles);
-  s.concentrationResult = " = " + FormatGeneral(shared.lastResult, 3, 3) + " %";
-  s.lowerExplosiveLimitResult = "LIE = " + FormatGeneral(shared.lastResult * kHalf, 2, 3) + " %";
-  s.flashPointPressureResult = FormatGeneral(kPercentToBars * shared.lastResult, 3, 4) + " Bars";
+  s.concentrationResult = " = " + FormatGeneral(shared.lastResult, 3, 3, separator) + " %";
+  s.lowerExplosiveLimitResult =
+      "LIE = " + FormatGeneral(shared.lastResult * kHalf, 2, 3, separator) + " %";
+  s.flashPointPressureResult =
+      FormatGeneral(kPercentToBars * shared.lastResult, 3, 4, separator) + " Bars";
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -8,7 +8,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct ConcentrationState {
   // The entry boxes, as typed or as written back.
@@ -27,6 +32,7 @@ struct ConcentrationState {
 // goes into the shared last result. An oxygen amount of 0 is first warned
 // about through `warn`, then taken, and written back, as 1.
 void ComputeStoichiometricConcentration(ConcentrationState& state, SharedValues& shared,
-                                        const ShowWarning& warn);
+                                        char separator, const ShowWarning& warn);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

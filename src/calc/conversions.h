@@ -7,7 +7,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct ConversionsState {
   std::string kelvinText = "273";
@@ -32,15 +37,16 @@ struct ConversionsState {
 
 // The exit conversions compute and write in extended precision and keep
 // nothing: no working value, no last result.
-void ConvertKelvinToCelsius(ConversionsState& state);
-void ConvertCelsiusToKelvin(ConversionsState& state);
-void ConvertCaloriesToJoules(ConversionsState& state);
-void ConvertJoulesToCalories(ConversionsState& state);
-void ConvertPpmToPercent(ConversionsState& state);
-void ConvertPercentToPpm(ConversionsState& state);
+void ConvertKelvinToCelsius(ConversionsState& state, char separator);
+void ConvertCelsiusToKelvin(ConversionsState& state, char separator);
+void ConvertCaloriesToJoules(ConversionsState& state, char separator);
+void ConvertJoulesToCalories(ConversionsState& state, char separator);
+void ConvertPpmToPercent(ConversionsState& state, char separator);
+void ConvertPercentToPpm(ConversionsState& state, char separator);
 
 // Reads every box, the ppm box last, then computes each quantity that holds
 // 0 into the last result and its box.
-void SolveGasConcentration(ConversionsState& state, SharedValues& shared);
+void SolveGasConcentration(ConversionsState& state, SharedValues& shared, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

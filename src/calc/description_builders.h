@@ -4,7 +4,12 @@
 
 #include "calc/page_description.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 using Reads = std::vector<ReadDescription>;
 
@@ -67,4 +72,5 @@ PageDescription DescribePhPage();
 PageDescription DescribeLeakPage();
 PageDescription DescribeConversionsPage();
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

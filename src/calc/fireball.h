@@ -10,7 +10,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct FireballState {
   // Checked: the lethal values; unchecked: the significant-burn threshold.
@@ -51,10 +56,11 @@ struct ThermalFluxState {
 // Copies the diameter's mass into the burning time's, shows the criterion's
 // coefficients, then writes the diameter, the burning time and the height.
 // The last result is left alone.
-void ComputeFireball(FireballState& state);
+void ComputeFireball(FireballState& state, char separator);
 
 // Reads every box, then computes each quantity that holds 0 from the values
 // as read and writes it into its box and into the shared last result.
-void ComputeThermalFlux(ThermalFluxState& state, SharedValues& shared);
+void ComputeThermalFlux(ThermalFluxState& state, SharedValues& shared, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -6,7 +6,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct GasLawState {
   // The entry boxes, as typed or as written back.
@@ -23,6 +28,7 @@ struct GasLawState {
 
 // Reads every box, then computes each quantity that holds 0 from the values
 // as read and writes it into its box and into the shared last result.
-void SolveGasLaw(GasLawState& state, SharedValues& shared);
+void SolveGasLaw(GasLawState& state, SharedValues& shared, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

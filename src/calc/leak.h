@@ -7,7 +7,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 // The leak kinds of the list and their discharge coefficients, written as
 // the page shows them.
@@ -60,13 +65,14 @@ struct LeakState {
 
 // Reads the density, the molar mass (into the shared molar mass) and the
 // percentage, then computes each that holds 0 in that order.
-void ComputeGasDensity(LeakState& state, SharedValues& shared);
+void ComputeGasDensity(LeakState& state, SharedValues& shared, char separator);
 // The mass flow of the picked kind into the last result; with no kind
 // picked it faults before reading anything.
-void ComputeLeakFlow(LeakState& state, SharedValues& shared);
+void ComputeLeakFlow(LeakState& state, SharedValues& shared, char separator);
 // The released share of the last result, whichever page computed it.
-void ComputeReleasedVapour(LeakState& state, const SharedValues& shared);
+void ComputeReleasedVapour(LeakState& state, const SharedValues& shared, char separator);
 // [C] = flow x CTA, solved for each that holds 0 in that order.
-void SolveCtaConcentration(LeakState& state);
+void SolveCtaConcentration(LeakState& state, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

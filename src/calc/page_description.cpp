@@ -4,7 +4,12 @@
 
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 const std::vector<PageDescription>& AllPages() {
   static const std::vector<PageDescription> pages = {
@@ -46,4 +51,5 @@ std::string WithDecimalSeparator(std::string_view designed, char separator) {
   return text;
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

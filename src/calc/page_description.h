@@ -15,7 +15,12 @@
 
 #include "calc/calculator.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 enum class ControlKind {
   EntryBox,      // the user types into it; calculations may write it
@@ -110,4 +115,5 @@ void ForEachControl(Visit&& visit) {
 // point.
 std::string WithDecimalSeparator(std::string_view designed, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

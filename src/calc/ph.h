@@ -7,7 +7,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct PhState {
   // [H+] x [OH-] = 10^-14, in mol/l.
@@ -29,16 +34,17 @@ struct PhState {
 };
 
 // Leaving the [H+] box of the ionic product writes [OH-] = 10^-14 / [H+].
-void ConvertHydrogenToHydroxide(PhState& state);
+void ConvertHydrogenToHydroxide(PhState& state, char separator);
 // Leaving the [OH-] box writes [H+] = 10^-14 / [OH-].
-void ConvertHydroxideToHydrogen(PhState& state);
+void ConvertHydroxideToHydrogen(PhState& state, char separator);
 // Leaving the pH box writes [H+] = 10^-pH, also into the last result.
-void ConvertPhToConcentration(PhState& state, SharedValues& shared);
+void ConvertPhToConcentration(PhState& state, SharedValues& shared, char separator);
 // Leaving the [H+] box of the pH row writes pH = -log [H+], also into the
 // last result.
-void ConvertConcentrationToPh(PhState& state, SharedValues& shared);
+void ConvertConcentrationToPh(PhState& state, SharedValues& shared, char separator);
 // Reads the three boxes of [H+] = mass concentration / molar mass and
 // computes each one holding 0, in that order, from the values so far.
-void SolveMassConcentration(PhState& state, SharedValues& shared);
+void SolveMassConcentration(PhState& state, SharedValues& shared, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -1,6 +1,11 @@
 #include "calc/session.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 namespace {
 
 FaultReport ReportOf(FaultKind kind, std::string message) {
@@ -111,11 +116,11 @@ Outcome Session::Run(std::string_view name) {
 
   const std::vector<ControlText> before = PageTexts(*place.page, calculator_);
   CalculationContext context;
+  context.separator = separator_;
   context.warn = [&outcome](const std::string& text, const std::string& caption) {
     if (!outcome.warning) outcome.warning = Warning{caption, text};
   };
   try {
-    ScopedDecimalSeparator separator(separator_);
     calculation.run(calculator_, context);
   } catch (const ConversionError& fault) {
     outcome.fault = ReportOf(FaultKind::NotANumber, fault.message());
@@ -138,4 +143,5 @@ Outcome Session::Run(std::string_view name) {
   return outcome;
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

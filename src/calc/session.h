@@ -19,7 +19,12 @@
 #include "calc/calculator.h"
 #include "calc/page_description.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 // A control and its text, named as the descriptions name it.
 struct ControlText {
@@ -100,4 +105,5 @@ class Session {
   char separator_;
 };
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -2,8 +2,15 @@
 // reads or writes, and the way a calculation warns the user.
 //
 // A page's calculation reads the texts of its entry boxes from its own
-// state struct, computes, and writes its results back there as text. A
-// fault ends the calculation at that step: what it wrote before stays.
+// state struct, computes, and writes its results back there as text, with
+// the decimal separator its caller hands it (the user's). A fault ends the
+// calculation at that step: what it wrote before stays.
+//
+// The calculations are built once for each extended implementation (see
+// numbers/extended.h), each in its own namespace inside korva::calc:
+// hardware_extended or portable_extended, whichever the file is compiled
+// for (KORVA_PORTABLE_EXTENDED). That one is inline, so korva::calc::SolveGasLaw
+// names it; both builds can be linked into one program (testing/handler_trace.h).
 #pragma once
 
 #include <functional>
@@ -11,7 +18,12 @@
 
 #include "numbers/numbers.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct SharedValues {
   // The last value computed on any page; the released-vapour row of the
@@ -25,4 +37,5 @@ struct SharedValues {
 // the calculation then goes on.
 using ShowWarning = std::function<void(const std::string& text, const std::string& caption)>;
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -10,7 +10,12 @@
 
 #include "calc/shared_values.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 struct TntState {
   // The equivalence: yield x (product mass x heat of reaction) / 4690.
@@ -34,11 +39,12 @@ struct TntState {
 // Reads the equivalence's three boxes and writes the TNT-equivalent mass
 // into its result and into the relation's mass box, and the shared last
 // result. No quantity is tested for 0.
-void ComputeTntEquivalence(TntState& state, SharedValues& shared);
+void ComputeTntEquivalence(TntState& state, SharedValues& shared, char separator);
 
 // Reads the relation's three boxes, then computes each quantity that holds
 // 0 from the values as read and writes it into its box and into the shared
 // last result.
-void SolveReducedDistance(TntState& state, SharedValues& shared);
+void SolveReducedDistance(TntState& state, SharedValues& shared, char separator);
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

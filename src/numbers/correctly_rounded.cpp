@@ -161,9 +161,10 @@ S128 FixedPoint(const mpfr_t v, int shift) {
   mpz_t z;
   mpz_init(z);
   mpfr_get_z(z, scaled, MPFR_RNDN);
+  // Limb by limb: a limb has 64 bits on x86-64 and arm64, 32 in WebAssembly.
   U128 magnitude = 0;
   for (int i = static_cast<int>(mpz_size(z)) - 1; i >= 0; --i) {
-    magnitude = (magnitude << 64) | mpz_getlimbn(z, i);
+    magnitude = (magnitude << GMP_NUMB_BITS) | mpz_getlimbn(z, i);
   }
   const S128 result = mpz_sgn(z) < 0 ? -static_cast<S128>(magnitude) : static_cast<S128>(magnitude);
   mpz_clear(z);

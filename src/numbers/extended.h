@@ -180,14 +180,18 @@ using Extended = PortableExtended;
 using Extended = HardwareExtended;
 #endif
 
-// The inline namespace of code whose signatures do not name the Extended it
-// computes with (ParseNumber, the page calculations), so that code built for
-// each implementation can be linked into one program: the differential
-// tests run both side by side.
+// Each implementation has a namespace of its own for functions whose
+// signatures do not name the Extended they compute with, ParseNumber
+// (parse_number.h), so that code built on each can be linked into one
+// program, as the differential tests do (the page calculations have the same
+// pair inside korva::calc, see calc/shared_values.h). The namespace of
+// Extended is inline: plain korva::ParseNumber names the one of this build.
 #ifdef KORVA_PORTABLE_EXTENDED
-#define KORVA_EXTENDED_VARIANT portable_extended
+inline namespace portable_extended {}
+namespace hardware_extended {}
 #else
-#define KORVA_EXTENDED_VARIANT hardware_extended
+inline namespace hardware_extended {}
+namespace portable_extended {}
 #endif
 
 // The operations for either implementation; the plain functions below are

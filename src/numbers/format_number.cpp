@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/digit_record.h"
 
 namespace korva {
@@ -18,8 +17,7 @@ int ClampPrecision(int precision) { return std::clamp(precision, 2, 18); }
 // integer digits and 18 decimals, is 38 bytes.
 class TextBuilder {
  public:
-  explicit TextBuilder(const DigitRecord& record)
-      : record_(record), separator_(DecimalSeparator()) {}
+  TextBuilder(const DigitRecord& record, char separator) : record_(record), separator_(separator) {}
 
   void Put(char c) { *end_++ = c; }
   void PutSeparator() { Put(separator_); }
@@ -71,9 +69,9 @@ const char* NonFiniteText(const DigitRecord& record) {
   return nullptr;
 }
 
-std::string GeneralText(const DigitRecord& record, int precision) {
+std::string GeneralText(const DigitRecord& record, int precision, char separator) {
   if (const char* text = NonFiniteText(record)) return text;
-  TextBuilder out(record);
+  TextBuilder out(record, separator);
   if (record.negative) out.Put('-');
   const int exponent = record.exponent;
   if (exponent > precision || exponent < -3) {
@@ -107,20 +105,20 @@ std::string GeneralText(const DigitRecord& record, int precision) {
 namespace generic {
 
 template <class E>
-std::string FormatGeneral(E x, int precision, int /*digits*/) {
+std::string FormatGeneral(E x, int precision, int /*digits*/, char separator) {
   precision = ClampPrecision(precision);
-  return GeneralText(MakeDigitRecord(x.raw(), precision, kGeneralDecimals), precision);
+  return GeneralText(MakeDigitRecord(x.raw(), precision, kGeneralDecimals), precision, separator);
 }
 
 template <class E>
-std::string FormatFixed(E x, int precision, int digits) {
+std::string FormatFixed(E x, int precision, int digits, char separator) {
   precision = ClampPrecision(precision);
   const int decimals = (digits >= 18 || digits < 0) ? 18 : digits;
   // The record is cut at the argument itself, not at the clamped count.
   const DigitRecord record = MakeDigitRecord(x.raw(), precision, digits);
-  if (record.exponent > precision) return GeneralText(record, precision);
+  if (record.exponent > precision) return GeneralText(record, precision, separator);
 
-  TextBuilder out(record);
+  TextBuilder out(record, separator);
   if (record.negative) out.Put('-');
   if (record.exponent <= 0) {
     out.Put('0');
@@ -140,12 +138,12 @@ std::string FormatFixed(E x, int precision, int digits) {
 }
 
 template <class E>
-std::string FormatExponent(E x, int precision, int digits) {
+std::string FormatExponent(E x, int precision, int digits, char separator) {
   precision = ClampPrecision(precision);
   const DigitRecord record = MakeDigitRecord(x.raw(), precision, kGeneralDecimals);
   if (const char* text = NonFiniteText(record)) return text;
 
-  TextBuilder out(record);
+  TextBuilder out(record, separator);
   if (record.negative) out.Put('-');
   out.PutNextDigit();
   out.PutSeparator();
@@ -159,10 +157,10 @@ std::string FormatExponent(E x, int precision, int digits) {
   return out.Text();
 }
 
-#define KORVA_FORMATS_OF(E)                        \
-  template std::string FormatGeneral(E, int, int); \
-  template std::string FormatFixed(E, int, int);   \
-  template std::string FormatExponent(E, int, int);
+#define KORVA_FORMATS_OF(E)                              \
+  template std::string FormatGeneral(E, int, int, char); \
+  template std::string FormatFixed(E, int, int, char);   \
+  template std::string FormatExponent(E, int, int, char);
 KORVA_FORMATS_OF(PortableExtended)
 #ifdef KORVA_HAS_HARDWARE_EXTENDED
 KORVA_FORMATS_OF(HardwareExtended)

@@ -1,4 +1,4 @@
-// The texts of extended values, written with the current decimal separator.
+// The texts of extended values, written with the given decimal separator.
 //
 // Precision is the number of significant digits, clamped to 2..18. The
 // digits are x rounded twice (see digit_record.h), so a text is exactly what
@@ -33,28 +33,30 @@ namespace generic {
 
 // For either Extended implementation (see extended.h).
 template <class E>
-std::string FormatGeneral(E x, int precision, int digits);
+std::string FormatGeneral(E x, int precision, int digits, char separator);
 template <class E>
-std::string FormatFixed(E x, int precision, int digits);
+std::string FormatFixed(E x, int precision, int digits, char separator);
 template <class E>
-std::string FormatExponent(E x, int precision, int digits);
+std::string FormatExponent(E x, int precision, int digits, char separator);
 template <class E>
-std::string FormatShort(E x) {
-  return FormatGeneral(x, 15, 0);
+std::string FormatShort(E x, char separator) {
+  return FormatGeneral(x, 15, 0, separator);
 }
 
 }  // namespace generic
 
-// FormatGeneral(x, 15, 0).
-inline std::string FormatShort(Extended x) { return generic::FormatShort(x); }
+// FormatGeneral(x, 15, 0, separator).
+inline std::string FormatShort(Extended x, char separator) {
+  return generic::FormatShort(x, separator);
+}
 
 // x to `precision` significant digits without trailing zeros. Plain notation
 // when the rounded value has 1 to `precision` integer digits or is at least
 // 0.0001; otherwise one digit, the separator and the other digits, then "E",
 // a "-" for a negative exponent (never a "+") and the exponent in as few digits
 // as it needs: "1,5E20", "1E-5". `digits` has no effect.
-inline std::string FormatGeneral(Extended x, int precision, int digits) {
-  return generic::FormatGeneral(x, precision, digits);
+inline std::string FormatGeneral(Extended x, int precision, int digits, char separator) {
+  return generic::FormatGeneral(x, precision, digits, separator);
 }
 
 // x with `digits` decimals (18 when digits is negative or above 18), rounded
@@ -62,16 +64,16 @@ inline std::string FormatGeneral(Extended x, int precision, int digits) {
 // the places beyond them written as zeros: 123.456 with (4, 2) is "123,50".
 // A value with more integer digits than `precision` is written as by
 // FormatGeneral with the same precision: 123456.7 with (4, 2) is "1,235E5".
-inline std::string FormatFixed(Extended x, int precision, int digits) {
-  return generic::FormatFixed(x, precision, digits);
+inline std::string FormatFixed(Extended x, int precision, int digits, char separator) {
+  return generic::FormatFixed(x, precision, digits, separator);
 }
 
 // Exactly `precision` significant digits, zero padded, one before the
 // separator; then "E", "+" or "-", and the exponent padded with zeros to
 // `digits` digits when `digits` is 0..3. Any other value, 4 included, writes
 // the exponent in as few digits as it needs: (6, 4) gives "1,23457E+5".
-inline std::string FormatExponent(Extended x, int precision, int digits) {
-  return generic::FormatExponent(x, precision, digits);
+inline std::string FormatExponent(Extended x, int precision, int digits, char separator) {
+  return generic::FormatExponent(x, precision, digits, separator);
 }
 
 }  // namespace korva

@@ -2,7 +2,6 @@
 // faults, and the reading and writing of numbers as text.
 #pragma once
 
-#include "numbers/decimal_separator.h"
 #include "numbers/extended.h"
 #include "numbers/faults.h"
 #include "numbers/format_number.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/power_of_ten.h"
 
 namespace korva {
@@ -52,9 +51,8 @@ inline bool IsDigit(char c, unsigned& digit) {
 namespace generic {
 
 template <class E>
-E ParseNumber(std::string_view text) {
+E ParseNumber(std::string_view text, char separator) {
   using R = decltype(E().raw());
-  const char separator = DecimalSeparator();
   const char* p = text.data();
   const char* const end = p + text.size();
   unsigned digit;
@@ -112,9 +110,9 @@ E ParseNumber(std::string_view text) {
   return E::FromRaw(negative ? -value : value);
 }
 
-template PortableExtended ParseNumber(std::string_view);
+template PortableExtended ParseNumber(std::string_view, char);
 #ifdef KORVA_HAS_HARDWARE_EXTENDED
-template HardwareExtended ParseNumber(std::string_view);
+template HardwareExtended ParseNumber(std::string_view, char);
 #endif
 
 }  // namespace generic

@@ -1,6 +1,6 @@
 // ParseNumber: the value of a number typed by the user.
 //
-// The text is read byte by byte with the current decimal separator:
+// The text is read byte by byte with the given decimal separator:
 //   [blanks] [+|-] digits [separator digits] [(E|e) [+|-] digits] [blanks]
 // where blanks are spaces only and at least one digit or the separator must
 // stand between the sign and the exponent. The digits accumulate into one
@@ -30,14 +30,25 @@ namespace generic {
 
 // For either Extended implementation (see extended.h).
 template <class E>
-E ParseNumber(std::string_view text);
+E ParseNumber(std::string_view text, char separator);
 
 }  // namespace generic
 
-inline namespace KORVA_EXTENDED_VARIANT {
+// One for each implementation, in its own namespace: they differ only in
+// what they return. Plain ParseNumber is the one of Extended (see
+// extended.h). Each throws ConversionError, quoting the whole text, when it
+// is not a number.
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+namespace hardware_extended {
+inline HardwareExtended ParseNumber(std::string_view text, char separator) {
+  return generic::ParseNumber<HardwareExtended>(text, separator);
+}
+}  // namespace hardware_extended
+#endif
+namespace portable_extended {
+inline PortableExtended ParseNumber(std::string_view text, char separator) {
+  return generic::ParseNumber<PortableExtended>(text, separator);
+}
+}  // namespace portable_extended
 
-// Throws ConversionError, quoting the whole text, when it is not a number.
-inline Extended ParseNumber(std::string_view text) { return generic::ParseNumber<Extended>(text); }
-
-}  // namespace KORVA_EXTENDED_VARIANT
 }  // namespace korva

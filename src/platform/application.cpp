@@ -3,15 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
-#include "platform/controls.h"
 
 namespace korva::platform {
 
@@ -21,7 +17,6 @@ Application::Application() {
   application = this;
   ReadDecimalSeparator();
   qApp->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, &Application::OnFocusChanged);
 }
 
 Application::~Application() {
@@ -66,10 +61,6 @@ int Application::ShowModal(QDialog& window) {
 }
 
 void Application::ShowException(const std::string& message) {
-  if (exceptionHook_) {
-    exceptionHook_(message);
-    return;
-  }
   MessageBox(ErrorReportText(message), title_, MessageIcon::Stop);
 }
 
@@ -87,44 +78,9 @@ bool Application::Dispatch(const std::function<void()>& handler) noexcept {
   return false;
 }
 
-void Application::ReadDecimalSeparator() {
-  const std::string name = LocaleNameFromEnvironment();
-  const QLocale locale = (name.empty() || name == "C" || name == "POSIX")
-                             ? QLocale::c()
-                             : QLocale(QString::fromStdString(name));
-  SetDecimalSeparator(DecimalSeparatorFromLocaleText(locale.decimalPoint().toStdString()));
-}
-
 bool Application::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
-  if (pressToDrop_ != nullptr && event->type() == QEvent::MouseButtonPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && widget->window() == pressToDrop_) {
-      pressToDrop_ = nullptr;
-      return true;
-    }
-  }
   return QObject::eventFilter(watched, event);
-}
-
-// The exit event of an entry box: the focus has left it for another control
-// of the same window. A window losing activation moves the focus to no
-// widget at all, or to another window, and is no exit.
-//
-// When the exit handler faults, the focus stays where it went; nothing
-// puts it back into the box, so no other exit runs. A mouse press gives
-// the focus before it reaches the control pressed: once the report is
-// closed that press is dropped, so a button or tab pressed that way is
-// neither clicked nor left held down (its release went to the report).
-void Application::OnFocusChanged(QWidget* old, QWidget* now) {
-  auto* edit = dynamic_cast<EntryBox*>(old);
-  if (edit == nullptr || now == nullptr || !edit->OnExit) return;
-  if (now->window() != edit->window()) return;
-  const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
-  if (Dispatch(edit->OnExit) || !byMouse) return;
-  pressToDrop_ = now->window();
-  // Only the press being delivered now: forgotten once the event is over.
-  QTimer::singleShot(0, this, [this] { pressToDrop_ = nullptr; });
 }
 
 }  // namespace korva::platform

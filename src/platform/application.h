@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/decimal_separator.h"
+
 class QDialog;
 class QWidget;
 
@@ -26,9 +28,6 @@ class Application : public QObject {
   // ever blocks. Receives the text, caption and icon unchanged.
   using MessageBoxHook =
       std::function<void(const std::string& text, const std::string& caption, MessageIcon icon)>;
-  // Replaces the whole error report. Receives the fault's message (without
-  // the final "." the report adds).
-  using ExceptionHook = std::function<void(const std::string& message)>;
   // Replaces the nested event loop of ShowModal(); tests set it so that
   // nothing ever blocks. Receives the window and returns its result.
   using ModalHook = std::function<int(QDialog& window)>;
@@ -57,33 +56,33 @@ class Application : public QObject {
   // false when a fault was reported.
   bool Dispatch(const std::function<void()>& handler) noexcept;
 
-  // Reads the decimal separator from the user's locale (LC_ALL, then
-  // LC_NUMERIC, then LANG). Done at construction and again on every
+  // The user's decimal separator, which every calculation is handed: read
+  // from the locale (decimal_separator.h) at construction and again on every
   // locale-change event the application receives.
-  static void ReadDecimalSeparator();
+  char DecimalSeparator() const { return decimalSeparator_; }
+  void ReadDecimalSeparator() { decimalSeparator_ = ReadUserDecimalSeparator(); }
+  // Until the next locale change; tests set the French comma.
+  void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
   void SetMessageBoxHook(MessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
-  void SetExceptionHook(ExceptionHook hook) { exceptionHook_ = std::move(hook); }
   void SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void OnFocusChanged(QWidget* old, QWidget* now);
-
-  // The window of a mouse press whose focus change ran an exit handler
-  // that faulted: that press is dropped, as the fault ended its event.
-  QWidget* pressToDrop_ = nullptr;
-
   std::string title_;
+  char decimalSeparator_ = '.';
   MessageBoxHook messageBoxHook_;
-  ExceptionHook exceptionHook_;
   ModalHook modalHook_;
 };
 
 // The one application object, created by main() (or a test fixture) after
 // the QApplication.
 extern Application* application;
+
+// The user's decimal separator as the application object read it last: the
+// one every calculation is handed.
+inline char DecimalSeparator() { return application->DecimalSeparator(); }
 
 }  // namespace korva::platform

@@ -2,13 +2,82 @@
 
 #include <qdrawutil.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/application.h"
 
 namespace korva::platform {
+
+namespace {
+
+// The exit event of an entry box: the focus has left it for another control
+// of the same window. A window losing activation moves the focus to no
+// widget at all, or to another window, and is no exit.
+//
+// When the exit handler faults, the focus stays where it went; nothing
+// puts it back into the box, so no other exit runs. A mouse press gives
+// the focus before it reaches the control pressed: once the report is
+// closed that press is dropped, so a button or tab pressed that way is
+// neither clicked nor left held down (its release went to the report).
+//
+// One watcher for the whole application, owned by it and created with the
+// first entry box.
+class ExitEvents : public QObject {
+ public:
+  static void WatchOnce() {
+    if (qApp->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly) == nullptr)
+      new ExitEvents(qApp);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (pressToDrop_ != nullptr && event->type() == QEvent::MouseButtonPress) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->window() == pressToDrop_) {
+        pressToDrop_ = nullptr;
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static constexpr const char* kName = "korvaExitEvents";
+
+  explicit ExitEvents(QObject* owner) : QObject(owner) {
+    setObjectName(kName);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ExitEvents::OnFocusChanged);
+  }
+
+  void OnFocusChanged(QWidget* old, QWidget* now) {
+    auto* edit = dynamic_cast<EntryBox*>(old);
+    if (edit == nullptr || now == nullptr || !edit->OnExit) return;
+    if (now->window() != edit->window()) return;
+    const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (application->Dispatch(edit->OnExit) || !byMouse) return;
+    pressToDrop_ = now->window();
+    // Only the press being delivered now: forgotten once the event is over.
+    QTimer::singleShot(0, this, [this] { pressToDrop_ = nullptr; });
+  }
+
+  // The window of a mouse press whose focus change ran an exit handler
+  // that faulted: that press is dropped, as the fault ended its event.
+  QWidget* pressToDrop_ = nullptr;
+};
+
+}  // namespace
 
 void Place(QWidget* control, const char* name, DesignRect place, const char* hint) {
   control->setObjectName(QString::fromUtf8(name));
@@ -90,15 +159,65 @@ void Label::AllowSelection() {
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Qt selects one word, and a decimal separator ends a word: "209,9"
+  // would give "209". A result is one number, selected whole.
+  if (event->button() == Qt::LeftButton &&
+      textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+    setSelection(0, int(text().size()));
+    event->accept();
+    return;
+  }
+  QLabel::mouseDoubleClickEvent(event);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+  // Qt gives a label a context menu only over a link; a selectable result
+  // gets the menu of a read-only text, in Qt's words for the user's
+  // language ("Copier", "Tout sélectionner" in French).
+  if (!textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) {
+    QLabel::contextMenuEvent(event);
+    return;
+  }
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy =
+      menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                      [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+  copy->setEnabled(hasSelectedText());
+  menu->addSeparator();
+  menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                  [this] { setSelection(0, int(text().size())); });
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
 EntryBox::EntryBox(QWidget* parent, const char* name, DesignRect place, const char* text,
                    const char* hint)
     : QLineEdit(parent) {
+  ExitEvents::WatchOnce();
   Place(this, name, place, hint);
   if (hint == nullptr || *hint == '\0') Describe(this, {});
   SetText(text);
 }
 
 std::string EntryBox::Text() const { return text().toStdString(); }
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+  // The keypad's decimal key gives "." (or "," on some layouts) whatever
+  // the user's settings; it types the user's decimal separator instead.
+  // The main keyboard's "." and "," keep typing themselves.
+  const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
+                             (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+  const bool chord =
+      (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  if (keypadDecimal && !chord && !isReadOnly()) {
+    insert(QString(QChar::fromLatin1(DecimalSeparator())));
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
 
 void EntryBox::SetText(const std::string& text) {
   setText(QString::fromStdString(text));
@@ -201,6 +320,19 @@ class DropDownListAccessible : public QAccessibleWidget, public QAccessibleTextI
       list()->showPopup();
     else
       QAccessibleWidget::doAction(action);
+  }
+
+  // The open list, as Qt's own interface offers it: the list view is the
+  // only child, so that a screen reader finds the items of the pop-up.
+  int childCount() const override { return list()->view() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && list()->view() != nullptr
+               ? QAccessible::queryAccessibleInterface(list()->view())
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && list()->view() != nullptr && child->object() == list()->view() ? 0
+                                                                                              : -1;
   }
 
   // The picked item as read-only text, without selection or caret.

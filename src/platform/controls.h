@@ -60,9 +60,15 @@ class Label : public QLabel {
   void SetCaption(const std::string& caption);
 
   // Lets the user select the caption with the mouse, or with the keyboard
-  // once the label has been clicked, and copy it with Ctrl+C: for labels
-  // that show a result. The label stays read-only and out of the Tab order.
+  // once the label has been clicked, and copy it with Ctrl+C or its
+  // context menu ("Copier", "Tout sélectionner"): for labels that show a
+  // result. A double-click selects the whole caption. The label stays
+  // read-only and out of the Tab order.
   void AllowSelection();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // An entry box. OnExit runs, through the dispatch point, whenever the focus
@@ -76,6 +82,10 @@ class EntryBox : public QLineEdit {
   void SetText(const std::string& text);
 
   std::function<void()> OnExit;
+
+ protected:
+  // The keypad's decimal key types the user's decimal separator.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A push button whose click runs OnClick through the dispatch point. It is

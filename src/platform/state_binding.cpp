@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
 #include "platform/application.h"
 

@@ -24,7 +24,13 @@ class WindowStyle : public QProxyStyle {
 }  // namespace
 
 void InstallWindowStyle(QApplication& app) {
-  QApplication::setStyle(new WindowStyle);  // the application owns it
+  auto* style = new WindowStyle;  // the application owns it
+  QApplication::setStyle(style);
+  // The designed light colours whatever the desktop's palette: the pages
+  // are drawn formulas whose blue titles, black bars and white boxes were
+  // chosen against the light grey of the classic controls, and a dark
+  // palette would leave them without contrast.
+  QApplication::setPalette(style->standardPalette());
   app.setFont(WindowFont());
 }
 

@@ -1,6 +1,7 @@
 // The look of every window: the classic three-dimensional controls the
-// pages were drawn for, the windows' font, and page tabs narrow enough that
-// all seven fit side by side in the designed width.
+// pages were drawn for in their light colours (whatever the desktop's
+// palette), the windows' font, and page tabs narrow enough that all seven
+// fit side by side in the designed width.
 #pragma once
 
 class QApplication;

@@ -1,5 +1,5 @@
 // What every calculation test needs: the shared values, the French decimal
-// comma, and the error report a calculation's fault would show.
+// comma to hand each calculation, and the error report a calculation's fault would show.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,11 @@
 
 #include "calc/shared_values.h"
 #include "numbers/numbers.h"
+#include "testing/same_bits.h"
 
 namespace korva::calc::testing {
+
+using ::korva::testing::SameBits;
 
 // The last result starts each case at this value so that "unchanged" shows.
 constexpr float kResultBefore = 42.0f;
@@ -31,7 +34,7 @@ class CalcTest : public ::testing::Test {
   CalcTest() { shared.lastResult = Extended(kResultBefore); }
 
   SharedValues shared;
-  ScopedDecimalSeparator comma{','};
+  char separator = ',';  // the decimal separator each calculation is handed
 };
 
 }  // namespace korva::calc::testing

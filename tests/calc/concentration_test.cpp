@@ -119,7 +119,7 @@ class StoichiometricConcentration : public CalcTest {
   std::string Compute() {
     return ReportOf([&] {
       ComputeStoichiometricConcentration(
-          state, shared, [&](const std::string& text, const std::string& caption) {
+          state, shared, separator, [&](const std::string& text, const std::string& caption) {
             warnings.push_back({text, caption, state.oxygenMolesText});
           });
     });

@@ -10,7 +10,7 @@
 namespace korva::calc::testing {
 namespace {
 
-using Conversion = void (*)(ConversionsState&);
+using Conversion = void (*)(ConversionsState&, char separator);
 using Box = std::string ConversionsState::*;
 
 struct ExitCase {
@@ -73,7 +73,7 @@ TEST_P(ConversionExit, Convert) {
   ConversionsState expected = s;
   expected.*c.partner = c.shown;
 
-  EXPECT_EQ(ReportOf([&] { c.convert(s); }), c.report);
+  EXPECT_EQ(ReportOf([&] { c.convert(s, separator); }), c.report);
 
   EXPECT_EQ(s.*c.box, c.typed);
   EXPECT_EQ(s.*c.partner, c.shown);
@@ -154,11 +154,11 @@ TEST_P(GasConcentration, Solve) {
                           &s.molarMassText};
   for (int i = 0; i < 4; ++i) *boxes[i] = c.typed[i];
 
-  EXPECT_EQ(ReportOf([&] { SolveGasConcentration(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { SolveGasConcentration(s, shared, separator); }), c.report);
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasConcentration, ::testing::ValuesIn(kConcentra
 TEST_F(CalcTest, ConcentrationStoresOnlyTheLastResult) {
   ConversionsState s;
   s.ppmText = "0";
-  SolveGasConcentration(s, shared);
+  SolveGasConcentration(s, shared, separator);
   EXPECT_EQ(shared.lastResult.value(), 3380.28173828125f);
   EXPECT_EQ(s.ppm.value(), 0.0f);
   EXPECT_EQ(shared.molarMass.value(), 71.0f);

@@ -55,7 +55,7 @@ TEST_P(Fireball, Compute) {
   s.massForDurationText = "whatever was typed here";
   s.lethalCriterion = !c.burns;
 
-  EXPECT_EQ(ReportOf([&] { ComputeFireball(s); }), c.report);
+  EXPECT_EQ(ReportOf([&] { ComputeFireball(s, separator); }), c.report);
 
   EXPECT_EQ(s.massForDurationText, c.mass);
   EXPECT_EQ((std::array{s.diameterCoefficientText, s.diameterExponentText,
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Fireball, ::testing::ValuesIn(kFireballCases),
 // and everything written follows the user's separator: with the point, the
 // calculation works and reads back its own diameter.
 TEST_F(CalcTest, FireballWorksWithThePointSeparator) {
-  ScopedDecimalSeparator point('.');
+  separator = '.';
   FireballState s;
-  ComputeFireball(s);
+  ComputeFireball(s, separator);
   EXPECT_EQ(s.diameterCoefficient.value(), 3.12f);
   EXPECT_EQ(s.diameterExponent.value(), 0.425f);
   EXPECT_EQ(s.durationCoefficient.value(), 0.852f);
@@ -89,7 +89,7 @@ TEST_F(CalcTest, FireballWorksWithThePointSeparator) {
 
   s.lethalCriterion = false;
   s.massForDiameterText = "1000";
-  ComputeFireball(s);
+  ComputeFireball(s, separator);
   EXPECT_EQ(s.diameterCoefficientText, "4.710");
   EXPECT_EQ(s.diameterResultText, "77.3");
   EXPECT_EQ(s.heightResultText, "38.7");
@@ -97,10 +97,10 @@ TEST_F(CalcTest, FireballWorksWithThePointSeparator) {
 
 // The mass typed still follows the user's separator.
 TEST_F(CalcTest, FireballMassFollowsTheUserSeparator) {
-  ScopedDecimalSeparator point('.');
+  separator = '.';
   FireballState s;
   s.massForDiameterText = "1,5";
-  EXPECT_EQ(ReportOf([&] { ComputeFireball(s); }),
+  EXPECT_EQ(ReportOf([&] { ComputeFireball(s, separator); }),
             "'1,5' n'est pas une valeur flottante correcte.");
   EXPECT_EQ(s.diameterCoefficientText, "3.120");
   EXPECT_EQ(s.diameterResultText, "Résultat");
@@ -177,7 +177,7 @@ TEST_P(ThermalFlux, Compute) {
   std::string* boxes[] = {&s.flux1Text, &s.radius1Text, &s.flux2Text, &s.radius2Text};
   for (int i = 0; i < 4; ++i) *boxes[i] = c.typed[i];
 
-  EXPECT_EQ(ReportOf([&] { ComputeThermalFlux(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { ComputeThermalFlux(s, shared, separator); }), c.report);
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   EXPECT_EQ(shared.lastResult.value(), c.result.value_or(kResultBefore));
@@ -187,13 +187,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThermalFlux, ::testing::ValuesIn(kFluxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalcTest, FluxFollowsThePointSeparator) {
-  ScopedDecimalSeparator point('.');
+  separator = '.';
   ThermalFluxState s;
   s.flux1Text = "5";
   s.radius1Text = "100";
   s.flux2Text = "1.6";
   s.radius2Text = "0";
-  ComputeThermalFlux(s, shared);
+  ComputeThermalFlux(s, shared, separator);
   EXPECT_EQ(s.radius2Text, "176.78");
 }
 

@@ -105,7 +105,7 @@ TEST_P(GasLaw, Solve) {
   std::string* boxes[] = {&s.pressureText, &s.volumeText, &s.molesText, &s.temperatureText};
   for (int i = 0; i < 4; ++i) *boxes[i] = c.typed[i];
 
-  EXPECT_EQ(ReportOf([&] { SolveGasLaw(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { SolveGasLaw(s, shared, separator); }), c.report);
 
   for (int i = 0; i < 4; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   EXPECT_EQ(shared.lastResult.value(), c.result.value_or(kResultBefore));
@@ -118,18 +118,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, GasLaw, ::testing::ValuesIn(kGasCases),
 TEST_F(CalcTest, GasResultReadsBackAsStoredValue) {
   GasLawState s;
   s.pressureText = "0";
-  SolveGasLaw(s, shared);
-  EXPECT_EQ(ParseNumber(s.pressureText), Extended(shared.lastResult));
+  SolveGasLaw(s, shared, separator);
+  EXPECT_EQ(ParseNumber(s.pressureText, separator), Extended(shared.lastResult));
 }
 
 // A fault stops the click at the box that fails: the boxes after it are not
 // read, so their working values keep what an earlier click stored.
 TEST_F(CalcTest, ConversionErrorStopsReadingAtThatBox) {
   GasLawState s;
-  SolveGasLaw(s, shared);  // stores 2270, 1, 1, 273
+  SolveGasLaw(s, shared, separator);  // stores 2270, 1, 1, 273
   s.volumeText = "abc";
   s.molesText = "5";
-  EXPECT_EQ(ReportOf([&] { SolveGasLaw(s, shared); }),
+  EXPECT_EQ(ReportOf([&] { SolveGasLaw(s, shared, separator); }),
             "'abc' n'est pas une valeur flottante correcte.");
   EXPECT_EQ(s.volume.value(), 1.0f);
   EXPECT_EQ(s.moles.value(), 1.0f);
@@ -140,17 +140,17 @@ TEST_F(CalcTest, GasFaultLeavesNextCalculationClean) {
   GasLawState s;
   s.pressureText = "0";
   s.volumeText = "0";
-  EXPECT_NE(ReportOf([&] { SolveGasLaw(s, shared); }), "");
+  EXPECT_NE(ReportOf([&] { SolveGasLaw(s, shared, separator); }), "");
   s.volumeText = "1";
-  SolveGasLaw(s, shared);
+  SolveGasLaw(s, shared, separator);
   EXPECT_EQ(s.pressureText, "2270,26806640625");
 }
 
 TEST_F(CalcTest, GasResultsFollowThePointSeparator) {
-  ScopedDecimalSeparator point('.');
+  separator = '.';
   GasLawState s;
   s.volumeText = "0";
-  SolveGasLaw(s, shared);
+  SolveGasLaw(s, shared, separator);
   EXPECT_EQ(s.volumeText, "1.00011801719666");
 }
 

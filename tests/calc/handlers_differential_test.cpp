@@ -9,14 +9,13 @@
 #include <string>
 
 #include "testing/handler_trace.h"
-#include "testing/trace_variants.h"
 
 namespace korva::calc::testing {
 namespace {
 
 std::string Trace(bool portable, const std::string& script) {
-  return portable ? portable_extended::TraceHandlers(script)
-                  : hardware_extended::TraceHandlers(script);
+  return portable ? TraceHandlersOnPortableExtended(script)
+                  : TraceHandlersOnHardwareExtended(script);
 }
 
 TEST(HandlersOnBothExtendedValues, RandomScriptsGiveTheSameBits) {

@@ -92,14 +92,15 @@ class ZeroRule : public CalcTest, public ::testing::WithParamInterface<ZeroRuleC
 class LeakDensity : public ZeroRule {};
 TEST_P(LeakDensity, Solve) {
   Check({&s.densityText, &s.molarMassText, &s.gasPercentText},
-        [&] { ComputeGasDensity(s, shared); });
+        [&] { ComputeGasDensity(s, shared, separator); });
 }
 INSTANTIATE_TEST_SUITE_P(Cases, LeakDensity, ::testing::ValuesIn(kDensityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LeakCta : public ZeroRule {};
 TEST_P(LeakCta, Solve) {
-  Check({&s.concentrationText, &s.leakFlowText, &s.ctaText}, [&] { SolveCtaConcentration(s); });
+  Check({&s.concentrationText, &s.leakFlowText, &s.ctaText},
+        [&] { SolveCtaConcentration(s, separator); });
 }
 INSTANTIATE_TEST_SUITE_P(Cases, LeakCta, ::testing::ValuesIn(kCtaCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -110,9 +111,9 @@ TEST_F(CalcTest, DensityRowWritesTheSharedMolarMass) {
   LeakState s;
   s.densityText = "1,43400";
   s.molarMassText = "0";
-  ComputeGasDensity(s, shared);
+  ComputeGasDensity(s, shared, separator);
   EXPECT_EQ(s.molarMassText, "70,950");
-  EXPECT_FLOAT_EQ(shared.molarMass.value(), 70.95333f);  // (0,434 + 0,3) x 29 / 0,3
+  EXPECT_TRUE(SameBits(shared.molarMass.value(), 70.95333f));  // (0,434 + 0,3) x 29 / 0,3
 }
 
 struct FlowCase {
@@ -164,12 +165,12 @@ TEST_P(LeakFlow, Compute) {
   s.fluidDensityText = c.typed[1];
   s.pressureDropText = c.typed[2];
 
-  EXPECT_EQ(ReportOf([&] { ComputeLeakFlow(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { ComputeLeakFlow(s, shared, separator); }), c.report);
 
   EXPECT_EQ(s.flowResult, c.shown ? c.shown : "Résultat");
   EXPECT_EQ(s.massFlowFactor, c.shown ? c.shown : "Débit massique");
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }
@@ -183,10 +184,9 @@ TEST_F(CalcTest, LeakCoefficientsWhateverTheSeparator) {
   const float coefficients[] = {0.8f, 0.2f, 0.4f};
   LeakState s;
   for (char separator : {',', '.'}) {
-    ScopedDecimalSeparator user(separator);
     for (int kind = 0; kind < 3; ++kind) {
       s.leakKind = kLeakKinds[kind].name;
-      ComputeLeakFlow(s, shared);
+      ComputeLeakFlow(s, shared, separator);
       EXPECT_EQ(s.dischargeCoefficient.value(), coefficients[kind]) << separator << kind;
     }
     EXPECT_EQ(s.flowResult, separator == ',' ? "3,142" : "3.142");
@@ -212,7 +212,7 @@ TEST_F(CalcTest, ReleasedVapourIsAShareOfTheLastResult) {
   for (const auto& step : steps) {
     shared.lastResult = Extended(step.lastResult);
     s.releasedPercentText = step.percent;
-    EXPECT_EQ(ReportOf([&] { ComputeReleasedVapour(s, shared); }), step.report);
+    EXPECT_EQ(ReportOf([&] { ComputeReleasedVapour(s, shared, separator); }), step.report);
     EXPECT_EQ(s.releasedFlowResult, std::string("= ") + step.shown) << step.lastResult;
     EXPECT_EQ(s.leakFlowText, step.shown) << step.lastResult;
     EXPECT_EQ(shared.lastResult.value(), step.lastResult);
@@ -223,10 +223,10 @@ TEST_F(CalcTest, ReleasedVapourIsAShareOfTheLastResult) {
 TEST_F(CalcTest, LeakRowsChainByHand) {
   LeakState s;
   s.leakKind = "Mono-Phasique";
-  ComputeLeakFlow(s, shared);
-  ComputeReleasedVapour(s, shared);
+  ComputeLeakFlow(s, shared, separator);
+  ComputeReleasedVapour(s, shared, separator);
   s.ctaText = "1E-3";
-  SolveCtaConcentration(s);
+  SolveCtaConcentration(s, separator);
   EXPECT_EQ(s.concentrationText, "2,513E-03");
 }
 

@@ -87,10 +87,12 @@ TEST_P(PhExit, Convert) {
     std::function<void()> convert;
   };
   const Row rows[] = {
-      {&s.ionicHydrogenText, &s.ionicHydroxideText, [&] { ConvertHydrogenToHydroxide(s); }},
-      {&s.ionicHydroxideText, &s.ionicHydrogenText, [&] { ConvertHydroxideToHydrogen(s); }},
-      {&s.phText, &s.phHydrogenText, [&] { ConvertPhToConcentration(s, shared); }},
-      {&s.phHydrogenText, &s.phText, [&] { ConvertConcentrationToPh(s, shared); }},
+      {&s.ionicHydrogenText, &s.ionicHydroxideText,
+       [&] { ConvertHydrogenToHydroxide(s, separator); }},
+      {&s.ionicHydroxideText, &s.ionicHydrogenText,
+       [&] { ConvertHydroxideToHydrogen(s, separator); }},
+      {&s.phText, &s.phHydrogenText, [&] { ConvertPhToConcentration(s, shared, separator); }},
+      {&s.phHydrogenText, &s.phText, [&] { ConvertConcentrationToPh(s, shared, separator); }},
   };
   const Row& row = rows[int(c.conversion)];
   *row.box = c.typed;
@@ -101,7 +103,7 @@ TEST_P(PhExit, Convert) {
   EXPECT_EQ(*row.box, c.typed);
   EXPECT_EQ(*row.partner, c.shown);
   if (c.result)
-    EXPECT_FLOAT_EQ(shared.lastResult.value(), *c.result);
+    EXPECT_TRUE(SameBits(shared.lastResult.value(), *c.result));
   else
     EXPECT_EQ(shared.lastResult.value(), kResultBefore);
 }
@@ -150,7 +152,7 @@ TEST_P(PhPanel, Solve) {
   std::string* boxes[] = {&s.massHydrogenText, &s.massConcentrationText, &s.molarMassText};
   for (int i = 0; i < 3; ++i) *boxes[i] = c.typed[i];
 
-  EXPECT_EQ(ReportOf([&] { SolveMassConcentration(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { SolveMassConcentration(s, shared, separator); }), c.report);
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   EXPECT_EQ(shared.lastResult.value(), kResultBefore);
@@ -163,17 +165,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhPanel, ::testing::ValuesIn(kPanelCases),
 // molar mass read or computed is the one the pages share.
 TEST_F(CalcTest, PhPanelStoresTheComputedValue) {
   PhState s;
-  SolveMassConcentration(s, shared);
+  SolveMassConcentration(s, shared, separator);
   EXPECT_EQ(s.hydrogenConcentration.value(), float(12.0L / 71.0L));
   EXPECT_EQ(shared.molarMass.value(), 71.0f);
   s.massConcentrationText = "24";
-  SolveMassConcentration(s, shared);
+  SolveMassConcentration(s, shared, separator);
   EXPECT_EQ(s.massHydrogenText, "1,69014E-1");
 
   s.massConcentrationText = "3,65";
   s.massHydrogenText = "0,1";
   s.molarMassText = "0";
-  SolveMassConcentration(s, shared);
+  SolveMassConcentration(s, shared, separator);
   EXPECT_EQ(shared.molarMass.value(), 36.5f);
 }
 

@@ -7,11 +7,17 @@
 #include <set>
 #include <string>
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 void PrintTo(const ControlText& text, std::ostream* os) {
   *os << "{" << text.name << ", \"" << text.accessibleName << "\", \"" << text.text << "\"}";
 }
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc
 
 namespace korva::calc::testing {
 namespace {

@@ -42,7 +42,7 @@ TEST_P(TntEquivalence, Compute) {
   s.productMassText = c.typed[1];
   s.heatOfReactionText = c.typed[2];
 
-  EXPECT_EQ(ReportOf([&] { ComputeTntEquivalence(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { ComputeTntEquivalence(s, shared, separator); }), c.report);
 
   EXPECT_EQ(s.equivalentMassResult, c.shown ? c.shown : "Masse éq. ");
   EXPECT_EQ(s.equivalentMassText, c.shown ? c.shown : "1");
@@ -109,7 +109,7 @@ TEST_P(ReducedDistance, Solve) {
   std::string* boxes[] = {&s.radiusText, &s.reducedDistanceText, &s.equivalentMassText};
   for (int i = 0; i < 3; ++i) *boxes[i] = c.typed[i];
 
-  EXPECT_EQ(ReportOf([&] { SolveReducedDistance(s, shared); }), c.report);
+  EXPECT_EQ(ReportOf([&] { SolveReducedDistance(s, shared, separator); }), c.report);
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(*boxes[i], c.shown[i]) << "box " << i;
   if (c.result) {
@@ -127,10 +127,10 @@ TEST_F(CalcTest, TntMassFeedsTheReducedDistance) {
   s.yieldText = "100";
   s.productMassText = "1000";
   s.heatOfReactionText = "4690";
-  ComputeTntEquivalence(s, shared);
+  ComputeTntEquivalence(s, shared, separator);
   s.radiusText = "0";
   s.reducedDistanceText = "15";
-  SolveReducedDistance(s, shared);
+  SolveReducedDistance(s, shared, separator);
   EXPECT_EQ(s.equivalentMassText, "1000,00");
   EXPECT_EQ(s.radiusText, "150,0");
   EXPECT_EQ(s.equivalentMass.value(), 1000.0f);
@@ -140,9 +140,9 @@ TEST_F(CalcTest, TntMassFeedsTheReducedDistance) {
 // as its wanted quantity.
 TEST_F(CalcTest, TntMassWrittenAsZeroBecomesTheWantedQuantity) {
   TntState s;
-  ComputeTntEquivalence(s, shared);
+  ComputeTntEquivalence(s, shared, separator);
   ASSERT_EQ(s.equivalentMassText, "0,00");
-  SolveReducedDistance(s, shared);
+  SolveReducedDistance(s, shared, separator);
   EXPECT_EQ(s.equivalentMassText, "1,0");
   EXPECT_EQ(shared.lastResult.value(), 1.0f);
   EXPECT_EQ(s.radiusText, "1");
@@ -150,17 +150,17 @@ TEST_F(CalcTest, TntMassWrittenAsZeroBecomesTheWantedQuantity) {
 }
 
 TEST_F(CalcTest, TntResultsFollowThePointSeparator) {
-  ScopedDecimalSeparator point('.');
+  separator = '.';
   TntState s;
   s.yieldText = "10";
   s.productMassText = "1000";
   s.heatOfReactionText = "46000";
-  ComputeTntEquivalence(s, shared);
+  ComputeTntEquivalence(s, shared, separator);
   EXPECT_EQ(s.equivalentMassResult, "980.81");
   s.radiusText = "0";
   s.reducedDistanceText = "1.5";
   s.equivalentMassText = "8";
-  SolveReducedDistance(s, shared);
+  SolveReducedDistance(s, shared, separator);
   EXPECT_EQ(s.radiusText, "3.0");
 }
 

@@ -225,6 +225,63 @@ def _atspi():
     return pyatspi
 
 
+class PopupMenus:
+    """The program's pop-up menus as they show. Qt leaves a pop-up out of the
+    application's children; a screen reader meets it by the event that
+    announces it, and so does this. close() stops listening."""
+
+    def __init__(self):
+        self._shown = []
+        self._listener = self._on_showing
+        _atspi().Registry.registerEventListener(self._listener, "object:state-changed:showing")
+
+    def _on_showing(self, event):
+        if event.detail1 and role(event.source) == "popup menu":
+            self._shown.append(event.source)
+
+    def _pump(self):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def shown(self):
+        """The pop-up menu showing now, or None."""
+        self._pump()
+        for menu in reversed(self._shown):
+            if has_state(menu, "SHOWING"):
+                return menu
+        return None
+
+    def wait_shown(self, timeout=10):
+        return wait_until(self.shown, "a pop-up menu", timeout)
+
+    def wait_none(self, timeout=10):
+        wait_until(lambda: self.shown() is None, "no pop-up menu", timeout)
+
+    def open_by_right_click(self, program, acc, x=None):
+        """Right-clicks acc (x pixels from its left edge, else in its middle); its menu."""
+        box = extents(acc)
+        program.desktop.xdotool("mousemove", str(box.x + (box.width // 2 if x is None else x)),
+                                str(box.y + box.height // 2), "click", "3")
+        return self.wait_shown()
+
+    @staticmethod
+    def items(menu):
+        """A menu's item captions, without the shortcut Qt appends after a tab."""
+        return [a.name.split("\t")[0] for a in descendants(menu)
+                if role(a) == "menu item" and a.name]
+
+    def pick(self, program, menu, caption):
+        item = next(a for a in descendants(menu)
+                    if role(a) == "menu item" and a.name.split("\t")[0] == caption)
+        program.click(item)
+        self.wait_none()
+
+    def close(self):
+        _atspi().Registry.deregisterEventListener(self._listener, "object:state-changed:showing")
+
+
 def descendants(acc):
     """acc and everything inside it, depth first, in the order Qt lists them."""
     yield acc
@@ -288,10 +345,12 @@ def extents(acc):
 class Program:
     """One run of the program on a Desktop."""
 
-    def __init__(self, desktop, executable, name):
+    def __init__(self, desktop, executable, name, environment=None):
         self.desktop = desktop
         self.executable = executable
         self.name = name
+        # Set over the French desktop session the program gets by default.
+        self.environment = environment or {}
         self.process = None
         self.log_path = os.path.join(desktop.out_dir, name + ".log")
         # The user's data folder, where the journal of calculations is kept:
@@ -305,6 +364,7 @@ class Program:
         env = dict(self.desktop.env)
         env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8", XDG_DATA_HOME=self.data_home)
+        env.update(self.environment)
         self._log = open(self.log_path, "w")
         self.process = subprocess.Popen([self.executable], env=env, stdout=self._log,
                                         stderr=subprocess.STDOUT, start_new_session=True,

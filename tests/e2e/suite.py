@@ -16,9 +16,11 @@ class ProgramTest(unittest.TestCase):
     """A test that starts the program fresh; a failing test leaves a screenshot."""
 
     dismiss_about = True
+    environment = {}  # over the French session every test runs in by default
 
     def setUp(self):
-        self.program = Program(_desktop, _executable, self.id().split(".", 1)[-1])
+        self.program = Program(_desktop, _executable, self.id().split(".", 1)[-1],
+                               self.environment)
         # Cleanups run last to first: the picture is taken before the program ends.
         self.addCleanup(self.program.stop)
         self.addCleanup(self._picture_if_failed)

@@ -1,5 +1,5 @@
 """The about box at start and the help window."""
-from harness import (ABOUT, HELP, descendants, find, has_state, role, text_of,
+from harness import (ABOUT, HELP, descendants, extents, find, has_state, role, text_of,
                      wait_until)
 from suite import ProgramTest
 
@@ -68,6 +68,56 @@ class HelpWindow(ProgramTest):
         self.assertEqual(len(p.desktop.xdotool("search", "--all", "--onlyvisible", "--pid",
                                                str(p.process.pid), "--name", f"^{HELP}$").split()),
                          1)
+
+
+    def test_the_help_text_scrolls_to_its_last_paragraph_and_escape_closes_it(self):
+        p = self.program
+        p.key("F1")
+        help_window = p.wait_box(HELP)
+        text = next(a for a in descendants(help_window) if role(a) == "text")
+        bar = next(a for a in descendants(help_window) if role(a) == "scroll bar"
+                   and has_state(a, "SHOWING"))
+        content = text_of(text)
+        self.assertTrue(content.endswith("rester un outil pratique\u00a0!"))
+        last = content.index("Enfin, les résultats")
+
+        def last_paragraph_shown():
+            box, line = extents(text), char_extents(text, last)
+            return box.y <= line[1] and line[1] + line[3] <= box.y + box.height
+
+        def position():
+            return bar.queryValue().currentValue
+
+        # At the designed size the last paragraph is below the visible part.
+        self.assertFalse(last_paragraph_shown())
+        p.focus_by_click(text)
+        p.key("End")
+        wait_until(last_paragraph_shown, "End to show the last paragraph")
+        p.key("Home")
+        wait_until(lambda: position() == 0, "Home to go back to the top")
+        # The wheel, then the scroll bar's lower end, scroll it down too.
+        box = extents(text)
+        p.desktop.xdotool("mousemove", str(box.x + box.width // 3), str(box.y + box.height // 2),
+                          "click", "--repeat", "10", "5")
+        wait_until(last_paragraph_shown, "the wheel to show the last paragraph")
+        p.key("Home")
+        wait_until(lambda: position() == 0, "Home to go back to the top")
+        track = extents(bar)
+        p.desktop.xdotool("mousemove", str(track.x + track.width // 2),
+                          str(track.y + track.height - 30), "click", "--repeat", "3", "1")
+        wait_until(lambda: position() > 0, "a click on the scroll bar to scroll")
+        # Read-only: typing and Ctrl+A change and select nothing.
+        p.key("x", "BackSpace", "Delete", "ctrl+a")
+        self.assertEqual(text_of(text), content)
+        self.assertEqual(text.queryText().getNSelections(), 0)
+        p.screenshot("help-window-scrolled", p.x_window(HELP))
+        p.key("Escape")
+        p.wait_no_window(HELP)
+
+
+def char_extents(text, offset):
+    import pyatspi
+    return text.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
 
 
 class AboutBoxFromTheMenu(ProgramTest):

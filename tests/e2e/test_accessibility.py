@@ -1,8 +1,8 @@
 """What a screen reader says, and what the keyboard alone reaches."""
 from collections import Counter
 
-from harness import (descendants, extents, find, group_of, has_state, locate, role, text_of,
-                     wait_until)
+from harness import (PopupMenus, descendants, extents, find, group_of, has_state, locate, role,
+                     text_of, wait_until)
 from pages import DENSITE, FEU, FLUX, FUITE, PAGES, TABS
 from suite import ProgramTest
 
@@ -94,23 +94,45 @@ def nth_button(root, group, n):
 
 
 class ResultLabels(ProgramTest):
-    def test_a_result_can_be_selected_and_copied(self):
+    def computed_diameter(self):
+        """The BLEVE page's fireball diameter, computed from the initial texts."""
         p = self.program
         p.key("alt+4")
         p.wait_page(3)
         root = p.pages()[3]
         p.click(locate(root, FEU, "Calculer", kind="push button"))
-        diameter = find(root, "3,1", FEU, kind="label")
+        return root, wait_until(lambda: find(root, "3,1", FEU, kind="label"), "the diameter")
+
+    def paste_into_a_box(self, root):
+        """Pastes what was copied into a box of the page; what the box then reads."""
+        flux = locate(root, FLUX, "Flux1")
+        self.program.focus_by_click(flux)
+        self.program.key("ctrl+a", "ctrl+v")
+        wait_until(lambda: text_of(flux) != "1", "the copy pasted")
+        return text_of(flux)
+
+    def test_a_result_can_be_selected_and_copied(self):
+        p = self.program
+        root, diameter = self.computed_diameter()
         # Selected with the mouse and the keyboard, copied with Ctrl+C.
         box = extents(diameter)
         p.desktop.xdotool("mousemove", str(box.x + 1), str(box.y + box.height // 2), "click", "1")
         p.key("shift+End")
         p.screenshot("selected-result", p.window_id)
         p.key("ctrl+c")
-        # Pasted into a box, the copy reads as the result.
-        flux = locate(root, FLUX, "Flux1")
-        p.focus_by_click(flux)
-        p.key("ctrl+a", "ctrl+v")
-        wait_until(lambda: text_of(flux) == "3,1", "the copied diameter pasted")
+        self.assertEqual(self.paste_into_a_box(root), "3,1")
         self.assertEqual(text_of(diameter), "3,1")
 
+    def test_double_click_selects_the_whole_number_and_the_menu_copies_it(self):
+        p = self.program
+        menus = PopupMenus()
+        self.addCleanup(menus.close)
+        root, diameter = self.computed_diameter()
+        # A double-click on the first digit selects "3,1", not "3".
+        box = extents(diameter)
+        p.desktop.xdotool("mousemove", str(box.x + 2), str(box.y + box.height // 2),
+                          "click", "--repeat", "2", "--delay", "80", "1")
+        menu = menus.open_by_right_click(p, diameter, x=2)
+        self.assertEqual(menus.items(menu), ["Copier", "Tout sélectionner"])
+        menus.pick(p, menu, "Copier")
+        self.assertEqual(self.paste_into_a_box(root), "3,1")

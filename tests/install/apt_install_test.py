@@ -237,7 +237,7 @@ def start_x_server(work):
 def program_environment(display, runtime_dir):
     """Only what a desktop session gives: nothing of the build tree (no
     library or plugin path) reaches the installed program."""
-    return {"PATH": "/usr/bin:/bin", "HOME": runtime_dir, "LANG": "C.UTF-8",
+    return {"PATH": "/usr/bin:/bin", "HOME": runtime_dir, "LANG": "fr_FR.UTF-8",
             "DISPLAY": display, "XDG_RUNTIME_DIR": runtime_dir, "QT_QPA_PLATFORM": "xcb"}
 
 
@@ -291,13 +291,18 @@ def check_needed_files_declared(mapped, work):
     """What the program cannot run or look right without comes from packages
     the installed package needs, so that a plain install brings it in: the
     libraries it links, the platform plugin Qt loaded to open its windows and
-    the libraries that links, and the font files it drew with. (Other
+    the libraries that links, the font files it drew with, and Qt's French
+    translations. (Other
     plugins Qt loads on the off chance, such as image formats, are optional.)"""
     plugins = {p for p in mapped if "/plugins/platforms/" in p}
     fonts = {p for p in mapped if p.endswith(FONT_FILES)}
+    # Under the French setting the program runs in, Qt's own texts are French.
+    translations = {p for p in mapped if p.endswith("/qtbase_fr.qm")}
     if not plugins:
         raise Failure("no platform plugin is loaded")
-    needed_files = {PROGRAM} | plugins | fonts | linked_libraries(PROGRAM)
+    if not translations:
+        raise Failure("Qt's French translations (qtbase_fr.qm) are not loaded")
+    needed_files = {PROGRAM} | plugins | fonts | translations | linked_libraries(PROGRAM)
     for plugin in plugins:
         needed_files |= linked_libraries(plugin)
     owners = debian_packages.owners(sorted(needed_files))

@@ -96,7 +96,7 @@ ExtendedEncoding RandomEncoding(std::mt19937_64& random) {
 TEST(DifferentialTest, SpecialEncodingsGiveTheSameBits) {
   std::string differences;
   for (ExtendedEncoding a : SpecialEncodings()) {
-    differences += UnaryDifferences(a);
+    differences += UnaryDifferences(a, ',');
     for (ExtendedEncoding b : SpecialEncodings()) differences += BinaryDifferences(a, b);
   }
   EXPECT_EQ(differences, "");
@@ -111,7 +111,7 @@ TEST(DifferentialTest, RandomOperandsGiveTheSameBits) {
     ExtendedEncoding b = RandomEncoding(random);
     if (i % 2) b = RandomNormal(random, a.sign_exponent & 0x7FFF, 66);
     differences += BinaryDifferences(a, b);
-    if (i % 20 == 0) differences += UnaryDifferences(a);
+    if (i % 20 == 0) differences += UnaryDifferences(a, ',');
   }
   EXPECT_EQ(differences, "");
 }
@@ -122,29 +122,29 @@ TEST(DifferentialTest, FormatsWithAnyPrecisionAndDigitsGiveTheSameText) {
   for (int i = 0; i < 20000; ++i) {
     const int precision = static_cast<int>(random() % 24) - 2;
     const int digits = static_cast<int>(random() % 26) - 4;
-    differences += FormatDifferences(RandomEncoding(random), precision, digits);
+    differences += FormatDifferences(RandomEncoding(random), precision, digits, ',');
   }
   EXPECT_EQ(differences, "");
 }
 
 TEST(DifferentialTest, ParseNumberGivesTheSameBits) {
-  ScopedDecimalSeparator comma(',');
   std::mt19937_64 random(99);
   const char alphabet[] = "0123456789999900,,E-+ ";
   std::string differences;
   for (const char* text : {"1", "0,1", "8,316", "1E4932", "1,18973149535723176502E4932", "1E-4951",
                            "3,64519953188247460253E-4951", "1E5000", "-0", ",E5", "1E0500"}) {
-    differences += ParseDifference(text);
+    differences += ParseDifference(text, ',');
   }
   for (int i = 0; i < 50000; ++i) {
     std::string text;
     const int length = 1 + static_cast<int>(random() % 40);
     for (int j = 0; j < length; ++j) text += alphabet[random() % (sizeof alphabet - 1)];
-    differences += ParseDifference(text);
+    differences += ParseDifference(text, ',');
     // Long digit strings reach the rounded accumulator.
     differences +=
         ParseDifference(std::string(1 + random() % 30, '9') + "," + std::to_string(random()) + "E" +
-                        std::to_string(static_cast<int>(random() % 10000) - 5000));
+                            std::to_string(static_cast<int>(random() % 10000) - 5000),
+                        ',');
   }
   EXPECT_EQ(differences, "");
 }

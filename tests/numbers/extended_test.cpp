@@ -93,9 +93,10 @@ TEST(ExtendedTest, SqrtOfNegativeZeroIsNegativeZero) {
   EXPECT_TRUE(std::signbit(root));
 }
 
+// ln 10 and e rounded to the 64-bit significand.
 TEST(ExtendedTest, LnAndExpAreAccurate) {
-  EXPECT_NEAR(static_cast<double>(Ln(10).value()), 2.302585092994046, 1e-15);
-  EXPECT_NEAR(static_cast<double>(Exp(1).value()), 2.718281828459045, 1e-15);
+  EXPECT_EQ(Ln(10), Extended::FromEncoding(0x4000, 0x935D8DDDAAA8AC17));
+  EXPECT_EQ(Exp(1), Extended::FromEncoding(0x4000, 0xADF85458A2BB4A9B));
 }
 
 // Calculations mix working values, literals and extended results the way the

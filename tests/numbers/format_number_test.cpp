@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/parse_number.h"
 #include "numbers/single.h"
 #include "testing/x87_reference.h"
@@ -15,9 +14,9 @@ namespace korva {
 namespace {
 
 // A typed number as a working value holds it: read, then stored into a Single.
-Single Stored(const std::string& typed) {
+Single Stored(const std::string& typed, char separator) {
   Single s;
-  s = ParseNumber(typed);
+  s = ParseNumber(typed, separator);
   return s;
 }
 
@@ -68,18 +67,17 @@ std::string Swapped(std::string text, char from, char to) {
 }
 
 void ExpectWorkingValueTexts(char separator) {
-  ScopedDecimalSeparator scoped(separator);
   for (const WorkingValueTexts& row : kWorkingValueTexts) {
     auto local = [separator](const char* text) { return Swapped(text, ',', separator); };
     SCOPED_TRACE(std::string("typed ") + local(row.typed));
-    const Extended x = Stored(local(row.typed));
-    EXPECT_EQ(FormatShort(x), local(row.short_text));
-    EXPECT_EQ(FormatGeneral(x, 3, 0), local(row.g3));
-    EXPECT_EQ(FormatFixed(x, 4, 2), local(row.f42));
-    EXPECT_EQ(FormatFixed(x, 5, 1), local(row.f51));
-    EXPECT_EQ(FormatFixed(x, 6, 3), local(row.f63));
-    EXPECT_EQ(FormatExponent(x, 6, 4), local(row.e64));
-    EXPECT_EQ(FormatExponent(x, 4, 2), local(row.e42));
+    const Extended x = Stored(local(row.typed), separator);
+    EXPECT_EQ(FormatShort(x, separator), local(row.short_text));
+    EXPECT_EQ(FormatGeneral(x, 3, 0, separator), local(row.g3));
+    EXPECT_EQ(FormatFixed(x, 4, 2, separator), local(row.f42));
+    EXPECT_EQ(FormatFixed(x, 5, 1, separator), local(row.f51));
+    EXPECT_EQ(FormatFixed(x, 6, 3, separator), local(row.f63));
+    EXPECT_EQ(FormatExponent(x, 6, 4, separator), local(row.e64));
+    EXPECT_EQ(FormatExponent(x, 4, 2, separator), local(row.e42));
   }
 }
 
@@ -95,71 +93,69 @@ struct FormatCase {
 
 TEST(FormatNumberTest, RoundingCarriesAndPrecisionBoundaries) {
   KORVA_SKIP_WITHOUT_X87_REFERENCE();
-  ScopedDecimalSeparator comma(',');
   const FormatCase cases[] = {
-      {"15 nines fit the precision", FormatShort(999999999999999.0L), "999999999999999"},
-      {"10^15 has 16 integer digits", FormatShort(1e15L), "1E15"},
-      {"carry into a new digit beyond the precision", FormatGeneral(999.6L, 3, 0), "1E3"},
-      {"carry within the precision", FormatGeneral(99.96L, 3, 0), "100"},
-      {"carry in the short format", FormatShort(9.9999999999999999L), "10"},
-      {"E = -3 is still plain", FormatGeneral(0.000123L, 15, 0), "0,000123"},
-      {"E = p is still plain", FormatGeneral(123.0L, 3, 0), "123"},
-      {"precision below 2 is 2", FormatGeneral(1.0L / 3, 1, 0), "0,33"},
-      {"precision above 18 is 18", FormatGeneral(1.0L / 3, 30, 0), "0,333333333333333333"},
-      {"exponent format precision below 2 is 2", FormatExponent(1.0L / 3, 1, 2), "3,3E-01"},
-      {"exponent format precision above 18 is 18", FormatExponent(1.0L / 3, 40, 2),
+      {"15 nines fit the precision", FormatShort(999999999999999.0L, ','), "999999999999999"},
+      {"10^15 has 16 integer digits", FormatShort(1e15L, ','), "1E15"},
+      {"carry into a new digit beyond the precision", FormatGeneral(999.6L, 3, 0, ','), "1E3"},
+      {"carry within the precision", FormatGeneral(99.96L, 3, 0, ','), "100"},
+      {"carry in the short format", FormatShort(9.9999999999999999L, ','), "10"},
+      {"E = -3 is still plain", FormatGeneral(0.000123L, 15, 0, ','), "0,000123"},
+      {"E = p is still plain", FormatGeneral(123.0L, 3, 0, ','), "123"},
+      {"precision below 2 is 2", FormatGeneral(1.0L / 3, 1, 0, ','), "0,33"},
+      {"precision above 18 is 18", FormatGeneral(1.0L / 3, 30, 0, ','), "0,333333333333333333"},
+      {"exponent format precision below 2 is 2", FormatExponent(1.0L / 3, 1, 2, ','), "3,3E-01"},
+      {"exponent format precision above 18 is 18", FormatExponent(1.0L / 3, 40, 2, ','),
        "3,33333333333333333E-01"},
-      {"digits has no effect in the general format", FormatGeneral(2270.0L, 3, 7), "2,27E3"},
-      {"largest extended", FormatShort(LDBL_MAX), "1,18973149535723E4932"},
-      {"smallest normal extended", FormatShort(LDBL_MIN), "3,36210314311209E-4932"},
-      {"extended subnormals count as zero", FormatShort(LDBL_MIN / 4), "0"},
+      {"digits has no effect in the general format", FormatGeneral(2270.0L, 3, 7, ','), "2,27E3"},
+      {"largest extended", FormatShort(LDBL_MAX, ','), "1,18973149535723E4932"},
+      {"smallest normal extended", FormatShort(LDBL_MIN, ','), "3,36210314311209E-4932"},
+      {"extended subnormals count as zero", FormatShort(LDBL_MIN / 4, ','), "0"},
       // Below about 2^-680 the estimate floor(e × 19728 / 65536) + 1 can be one
       // above the decimal exponent; the 18-digit string then starts with "0"
       // and the text keeps it.
-      {"exponent estimate one too high", FormatShort(0x1p-681L), "0,99671949510976E-205"},
-      {"exponent digits 0", FormatExponent(123456.7L, 4, 0), "1,235E+5"},
-      {"exponent digits 3", FormatExponent(123456.7L, 4, 3), "1,235E+005"},
-      {"exponent digits 4 does not pad", FormatExponent(123456.7L, 6, 4), "1,23457E+5"},
-      {"negative exponent digits do not pad", FormatExponent(123456.7L, 4, -1), "1,235E+5"},
-      {"exponent form of a large value", FormatExponent(-1.5e300L, 2, 3), "-1,5E+300"},
-      {"zero with exponent digits 0", FormatExponent(0.0L, 2, 0), "0,0E+0"},
-      {"fixed carry into a new integer digit", FormatFixed(9.996L, 4, 2), "10,00"},
-      {"fixed without decimals", FormatFixed(2.5L, 4, 0), "3"},
-      {"fixed with 18 or more decimals writes 18", FormatFixed(1.5L, 4, 25),
+      {"exponent estimate one too high", FormatShort(0x1p-681L, ','), "0,99671949510976E-205"},
+      {"exponent digits 0", FormatExponent(123456.7L, 4, 0, ','), "1,235E+5"},
+      {"exponent digits 3", FormatExponent(123456.7L, 4, 3, ','), "1,235E+005"},
+      {"exponent digits 4 does not pad", FormatExponent(123456.7L, 6, 4, ','), "1,23457E+5"},
+      {"negative exponent digits do not pad", FormatExponent(123456.7L, 4, -1, ','), "1,235E+5"},
+      {"exponent form of a large value", FormatExponent(-1.5e300L, 2, 3, ','), "-1,5E+300"},
+      {"zero with exponent digits 0", FormatExponent(0.0L, 2, 0, ','), "0,0E+0"},
+      {"fixed carry into a new integer digit", FormatFixed(9.996L, 4, 2, ','), "10,00"},
+      {"fixed without decimals", FormatFixed(2.5L, 4, 0, ','), "3"},
+      {"fixed with 18 or more decimals writes 18", FormatFixed(1.5L, 4, 25, ','),
        "1,500000000000000000"},
       // The record is cut at E + digits = 1 + (-1) = 0 digits: 7.5 rounds to
       // one unit of 10^1, while the text still shows 18 decimals.
-      {"fixed with negative digits cuts at E + digits", FormatFixed(7.5L, 4, -1),
+      {"fixed with negative digits cuts at E + digits", FormatFixed(7.5L, 4, -1, ','),
        "10,000000000000000000"},
-      {"fixed beyond the precision falls back to the general form", FormatFixed(123456.7L, 4, 2),
-       "1,235E5"},
-      {"fixed small value, leading zeros capped at the decimals", FormatFixed(0.000007L, 6, 3),
+      {"fixed beyond the precision falls back to the general form",
+       FormatFixed(123456.7L, 4, 2, ','), "1,235E5"},
+      {"fixed small value, leading zeros capped at the decimals", FormatFixed(0.000007L, 6, 3, ','),
        "0,000"},
-      {"fixed small value rounds up into the decimals", FormatFixed(0.0006L, 6, 3), "0,001"},
+      {"fixed small value rounds up into the decimals", FormatFixed(0.0006L, 6, 3, ','), "0,001"},
   };
   for (const FormatCase& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
 }
 
 TEST(FormatNumberTest, NegativeZeroHasNoSign) {
-  ScopedDecimalSeparator comma(',');
-  EXPECT_EQ(FormatShort(-0.0L), "0");
-  EXPECT_EQ(FormatGeneral(-0.0L, 3, 0), "0");
-  EXPECT_EQ(FormatFixed(-0.0L, 4, 2), "0,00");
-  EXPECT_EQ(FormatExponent(-0.0L, 6, 4), "0,00000E+0");
+  EXPECT_EQ(FormatShort(-0.0L, ','), "0");
+  EXPECT_EQ(FormatGeneral(-0.0L, 3, 0, ','), "0");
+  EXPECT_EQ(FormatFixed(-0.0L, 4, 2, ','), "0,00");
+  EXPECT_EQ(FormatExponent(-0.0L, 6, 4, ','), "0,00000E+0");
 }
 
 TEST(FormatNumberTest, InfinityAndNotANumberHaveNoSign) {
   constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
   constexpr long double kNotANumber = std::numeric_limits<long double>::quiet_NaN();
   for (long double inf : {kInfinity, -kInfinity}) {
-    EXPECT_EQ(FormatShort(inf), "INF");
-    EXPECT_EQ(FormatFixed(inf, 4, 2), "INF");
-    EXPECT_EQ(FormatExponent(inf, 6, 4), "INF");
+    EXPECT_EQ(FormatShort(inf, ','), "INF");
+    EXPECT_EQ(FormatFixed(inf, 4, 2, ','), "INF");
+    EXPECT_EQ(FormatExponent(inf, 6, 4, ','), "INF");
   }
   for (long double nan : {kNotANumber, -kNotANumber}) {
-    EXPECT_EQ(FormatShort(nan), "NAN");
-    EXPECT_EQ(FormatFixed(nan, 4, 2), "NAN");
-    EXPECT_EQ(FormatExponent(nan, 6, 4), "NAN");
+    EXPECT_EQ(FormatShort(nan, ','), "NAN");
+    EXPECT_EQ(FormatFixed(nan, 4, 2, ','), "NAN");
+    EXPECT_EQ(FormatExponent(nan, 6, 4, ','), "NAN");
   }
 }
 

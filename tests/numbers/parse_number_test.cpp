@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/faults.h"
 #include "numbers/single.h"
 #include "testing/x87_reference.h"
@@ -84,32 +83,30 @@ std::string WithPointSeparator(std::string text) {
   return text;
 }
 
-void ExpectParse(const std::string& text, const ParseCase& expected) {
+void ExpectParse(const std::string& text, char separator, const ParseCase& expected) {
   SCOPED_TRACE("text \"" + text + "\"");
   if (expected.rejected) {
-    EXPECT_THROW(ParseNumber(text), ConversionError);
+    EXPECT_THROW(ParseNumber(text, separator), ConversionError);
     return;
   }
-  const long double value = ParseNumber(text).value();
+  const long double value = ParseNumber(text, separator).value();
   EXPECT_EQ(value, expected.value);
   EXPECT_EQ(std::signbit(value), std::signbit(expected.value));
 }
 
 TEST(ParseNumberTest, ReadsTextsWithCommaSeparator) {
   KORVA_SKIP_WITHOUT_X87_REFERENCE();
-  ScopedDecimalSeparator comma(',');
-  for (const ParseCase& c : kCases) ExpectParse(c.text, c);
+  for (const ParseCase& c : kCases) ExpectParse(c.text, ',', c);
 }
 
 TEST(ParseNumberTest, ReadsTextsWithPointSeparator) {
   KORVA_SKIP_WITHOUT_X87_REFERENCE();
-  ScopedDecimalSeparator point('.');
-  for (const ParseCase& c : kCases) ExpectParse(WithPointSeparator(c.text), c);
+  for (const ParseCase& c : kCases) ExpectParse(WithPointSeparator(c.text), '.', c);
 }
 
 std::string ConversionMessageOf(const std::string& text) {
   try {
-    ParseNumber(text);
+    ParseNumber(text, ',');
   } catch (const ConversionError& error) {
     return error.message();
   }
@@ -117,7 +114,6 @@ std::string ConversionMessageOf(const std::string& text) {
 }
 
 TEST(ParseNumberTest, ConversionErrorQuotesTheWholeText) {
-  ScopedDecimalSeparator comma(',');
   EXPECT_EQ(ConversionMessageOf(""), "'' n'est pas une valeur flottante correcte");
   EXPECT_EQ(ConversionMessageOf("1.5"), "'1.5' n'est pas une valeur flottante correcte");
   EXPECT_EQ(ConversionMessageOf(" abc "), "' abc ' n'est pas une valeur flottante correcte");
@@ -130,24 +126,21 @@ TEST(ParseNumberTest, ConversionErrorQuotesTheWholeText) {
 }
 
 TEST(ParseNumberTest, ValueBeyondSingleRangeFailsOnlyWhenStored) {
-  ScopedDecimalSeparator comma(',');
   Single pressure;
-  pressure = ParseNumber("2270");
-  const Extended typed = ParseNumber("3,5E38");
+  pressure = ParseNumber("2270", ',');
+  const Extended typed = ParseNumber("3,5E38", ',');
   EXPECT_THROW(pressure = typed, Overflow);
   EXPECT_EQ(pressure.value(), 2270.0f);
 }
 
 TEST(ParseNumberTest, AccumulationBeyondExtendedRangeIsRejected) {
-  ScopedDecimalSeparator comma(',');
   // The digits alone overflow, even though the exponent would scale them back.
-  EXPECT_THROW(ParseNumber("1" + std::string(4940, '0') + "E-4000"), ConversionError);
+  EXPECT_THROW(ParseNumber("1" + std::string(4940, '0') + "E-4000", ','), ConversionError);
 }
 
 TEST(ParseNumberTest, FractionScaledBelowTenToMinus5120IsZero) {
-  ScopedDecimalSeparator comma(',');
-  EXPECT_EQ(ParseNumber("0," + std::string(5200, '0') + "1").value(), 0);
-  const long double negative = ParseNumber("-0," + std::string(5200, '0') + "1").value();
+  EXPECT_EQ(ParseNumber("0," + std::string(5200, '0') + "1", ',').value(), 0);
+  const long double negative = ParseNumber("-0," + std::string(5200, '0') + "1", ',').value();
   EXPECT_EQ(negative, 0);
   EXPECT_TRUE(std::signbit(negative));
 }
@@ -156,7 +149,6 @@ TEST(ParseNumberTest, FractionScaledBelowTenToMinus5120IsZero) {
 // each step once the digits no longer fit in 64 bits, exactly like this
 // plain loop does all along.
 TEST(ParseNumberTest, LongDigitStringsRoundAtEachAccumulationStep) {
-  ScopedDecimalSeparator comma(',');
   std::mt19937 random(20240611);
   for (int trial = 0; trial < 2000; ++trial) {
     const int length = 15 + static_cast<int>(random() % 30);
@@ -168,7 +160,7 @@ TEST(ParseNumberTest, LongDigitStringsRoundAtEachAccumulationStep) {
       reference = reference * 10;
       reference = reference + digit;
     }
-    ASSERT_EQ(ParseNumber(text).value(), reference.value()) << text;
+    ASSERT_EQ(ParseNumber(text, ',').value(), reference.value()) << text;
   }
 }
 

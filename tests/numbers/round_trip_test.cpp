@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "numbers/decimal_separator.h"
 #include "numbers/format_number.h"
 #include "numbers/parse_number.h"
 #include "numbers/single.h"
@@ -54,18 +53,18 @@ std::vector<float> SinglesToTry() {
 }
 
 void ExpectRoundTrips(char separator) {
-  ScopedDecimalSeparator scoped(separator);
   for (float value : SinglesToTry()) {
     Single original;
     original = value;
     Single read_back;
-    read_back = ParseNumber(FormatShort(original));
+    read_back = ParseNumber(FormatShort(original, separator), separator);
     ASSERT_EQ(std::bit_cast<std::uint32_t>(read_back.value()) & 0x7FFFFFFF,
               std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFF)
-        << FormatShort(original);
+        << FormatShort(original, separator);
     // The text of a negative zero has no sign; every other sign survives.
     if (value != 0) {
-      ASSERT_EQ(std::signbit(read_back.value()), std::signbit(value)) << FormatShort(original);
+      ASSERT_EQ(std::signbit(read_back.value()), std::signbit(value))
+          << FormatShort(original, separator);
     }
   }
 }

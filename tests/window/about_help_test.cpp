@@ -137,7 +137,7 @@ TEST_F(AboutHelpTest, AboutBoxDesign) {
 // restored from minimised or re-exposed; the menu item opens the box too.
 TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
   ShowMainWindow();
-  EXPECT_EQ(modals, std::vector<QDialog*>{aboutBox.get()});
+  EXPECT_EQ(modals, std::vector<QDialog*>{aboutBox});
 
   form->showMinimized();
   QCoreApplication::processEvents();
@@ -153,7 +153,7 @@ TEST_F(AboutHelpTest, AboutBoxOpensEachTimeTheMainWindowBecomesVisible) {
 
   form->aboutAction->trigger();
   EXPECT_EQ(modals.size(), 3u);
-  EXPECT_EQ(modals.back(), aboutBox.get());
+  EXPECT_EQ(modals.back(), aboutBox);
 }
 
 // At start the box comes up over the main window, centred on the screen,
@@ -164,7 +164,7 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
   ASSERT_TRUE(WhileModal(
       [&] { form->show(); },
       [&](QWidget* modal) {
-        EXPECT_EQ(modal, aboutBox.get());
+        EXPECT_EQ(modal, aboutBox);
         EXPECT_TRUE(form->isVisible());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         // Centred to within the window frame, whose size is known only once shown.
@@ -176,7 +176,7 @@ TEST_F(AboutHelpTest, AboutBoxAtStartBlocksTheMainWindowUntilClosed) {
         blocked = form->gasLawPage()->pressureBox->Text() == "0" &&
                   form->pageControl->currentWidget() == form->gasLawSheet;
 
-        KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Return);
+        KeyThroughWindowSystem(aboutBox, Qt::Key_Return);
       }));
   EXPECT_TRUE(blocked);
   EXPECT_FALSE(aboutBox->isVisible());
@@ -195,7 +195,7 @@ TEST_F(AboutHelpTest, AboutBoxClosesByOkEnterOrCloseBoxButNotEscape) {
     int escapeLeftItOpen = -1;
     ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); },
                            [&](QWidget*) {
-                             KeyThroughWindowSystem(aboutBox.get(), Qt::Key_Escape);
+                             KeyThroughWindowSystem(aboutBox, Qt::Key_Escape);
                              QCoreApplication::processEvents();
                              escapeLeftItOpen = aboutBox->isVisible();
                              close(*aboutBox);
@@ -215,7 +215,7 @@ TEST_F(AboutHelpTest, AboutBoxHandsActivationBack) {
   ASSERT_TRUE(WhileModal([&] { form->aboutAction->trigger(); },
                          [&](QWidget*) {
                            aboutBox->activateWindow();
-                           QTest::qWaitForWindowActive(aboutBox.get());
+                           QTest::qWaitForWindowActive(aboutBox);
                            ClickThroughWindowSystem(aboutBox->okButton);
                          }));
   EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -275,20 +275,32 @@ TEST_F(AboutHelpTest, HelpTextWrapsBetweenWords) {
   helpWindow->hide();
 }
 
-// The text can be neither typed into, selected nor scrolled from the
-// keyboard.
-TEST_F(AboutHelpTest, HelpTextIgnoresTheKeyboard) {
+// The text can be neither typed into nor selected, but the keys scroll it
+// to its last paragraph at the designed size; Escape closes the window.
+TEST_F(AboutHelpTest, HelpTextScrollsButNeverChanges) {
   form->helpAction->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(helpWindow));
   QTextEdit* text = helpWindow->helpText;
-  EXPECT_FALSE(text->isEnabled());
+  EXPECT_TRUE(text->isEnabled());
+  EXPECT_TRUE(text->isReadOnly());
   const QString before = text->document()->toRawText();
-  const int scrolled = text->verticalScrollBar()->value();
-  for (Qt::Key key : {Qt::Key_X, Qt::Key_Delete, Qt::Key_PageDown, Qt::Key_End})
-    KeyThroughWindowSystem(helpWindow.get(), key);
-  KeyThroughWindowSystem(helpWindow.get(), Qt::Key_A, Qt::ControlModifier);
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace})
+    KeyThroughWindowSystem(helpWindow, key);
+  KeyThroughWindowSystem(helpWindow, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(text->document()->toRawText(), before);
   EXPECT_FALSE(text->textCursor().hasSelection());
-  EXPECT_EQ(text->verticalScrollBar()->value(), scrolled);
+
+  QScrollBar* bar = text->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the whole text fits: nothing to scroll";
+  KeyThroughWindowSystem(helpWindow, Qt::Key_End);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  KeyThroughWindowSystem(helpWindow, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  KeyThroughWindowSystem(helpWindow, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+
+  KeyThroughWindowSystem(helpWindow, Qt::Key_Escape);
+  EXPECT_FALSE(helpWindow->isVisible());
 }
 
 // F1 from the main window twice: one help window, in front, and the main
@@ -299,7 +311,7 @@ TEST_F(AboutHelpTest, F1TwiceLeavesOneHelpWindowInFront) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     KeyThroughWindowSystem(form.get(), Qt::Key_F1);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(helpWindow.get())) << "press " << press + 1;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(helpWindow)) << "press " << press + 1;
   }
   int shown = 0;
   for (QWidget* window : QApplication::topLevelWidgets())

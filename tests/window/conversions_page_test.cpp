@@ -1,5 +1,7 @@
 // The conversions page bound to its calculations: exit conversions run by
 // real focus changes, the concentration click and its fault, the hints.
+#include <QTest>
+
 #include "shown_form_fixture.h"
 
 namespace korva::testing {
@@ -43,6 +45,27 @@ TEST_F(ShownFormTest, ConversionExitsByShiftTabAndClicks) {
   QTest::mouseClick(page.concentrationButton, Qt::LeftButton);
   EXPECT_EQ(page.caloriesBox->Text(), "2,00");
   EXPECT_TRUE(boxes.empty());
+}
+
+// Under a point separator the designed "4,185" J reads "4.185", so leaving
+// the untouched box converts it; the gas constant's hint follows too.
+TEST_F(FormTest, DesignedDecimalCommasFollowAPointSeparator) {
+  form.reset();
+  platform::application->SetDecimalSeparator('.');
+  form = std::make_unique<MainWindow>();
+  ConversionsPage& page = *form->conversionsPage();
+  EXPECT_EQ(page.joulesBox->Text(), "4.185");
+  EXPECT_EQ(Find("Label5")->toolTip(), "8.316 J/mol/K");
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->pageControl->setCurrentWidget(form->conversionsSheet);
+  page.joulesBox->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  QTest::keyClick(page.joulesBox, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(page.caloriesBox->Text(), "1.00");
+  form.reset();
 }
 
 TEST_F(FormTest, ConcentrationClickShowsThePpm) {

@@ -13,8 +13,8 @@
 #include "app/about_box.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "numbers/decimal_separator.h"
 #include "platform/application.h"
+#include "testing/same_bits.h"
 
 namespace korva::testing {
 
@@ -42,6 +42,7 @@ inline void PrintTo(const ShownBox& box, std::ostream* os) {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::application->SetDecimalSeparator(',');
     platform::application->SetMessageBoxHook(
         [this](const std::string& text, const std::string& caption, platform::MessageIcon icon) {
           boxes.push_back({text, caption, icon});
@@ -51,12 +52,10 @@ class FormTest : public ::testing::Test {
       return int(QDialog::Accepted);
     });
     form = std::make_unique<MainWindow>();
-    aboutBox = std::make_unique<AboutBox>();
-    helpWindow = std::make_unique<HelpWindow>();
+    aboutBox = &form->aboutBox();
+    helpWindow = &form->helpWindow();
   }
   void TearDown() override {
-    helpWindow.reset();
-    aboutBox.reset();
     form.reset();
     platform::application->SetModalHook(nullptr);
     platform::application->SetMessageBoxHook(nullptr);
@@ -86,11 +85,10 @@ class FormTest : public ::testing::Test {
   }
 
   std::unique_ptr<MainWindow> form;
-  std::unique_ptr<AboutBox> aboutBox;
-  std::unique_ptr<HelpWindow> helpWindow;
+  AboutBox* aboutBox = nullptr;      // the main window's
+  HelpWindow* helpWindow = nullptr;  // the main window's
   std::vector<ShownBox> boxes;
   std::vector<QDialog*> modals;  // each window shown modally, in order
-  ScopedDecimalSeparator comma{','};
 };
 
 }  // namespace korva::testing

@@ -43,7 +43,7 @@ TEST_F(FormTest, LeakFlowFollowsThePickedKind) {
   page.flowButton->click();
   EXPECT_EQ(page.flowResult->Caption(), "1,571");
   EXPECT_EQ(page.massFlowFactor->Caption(), "1,571");
-  EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), 1.5707964f);
+  EXPECT_TRUE(SameBits(form->sharedValues().lastResult.value(), 1.5707964f));
   EXPECT_TRUE(boxes.empty());
 }
 

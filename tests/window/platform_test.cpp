@@ -16,7 +16,7 @@ using platform::application;
 
 TEST_F(FormTest, DispatchReportsEveryFaultKindAndNeverThrows) {
   const std::pair<std::function<void()>, const char*> cases[] = {
-      {[] { ParseNumber("abc"); }, "'abc' n'est pas une valeur flottante correcte."},
+      {[] { ParseNumber("abc", ','); }, "'abc' n'est pas une valeur flottante correcte."},
       {[] { Extended(1) / Extended(0); }, "Division flottante par zéro."},
       {[] { Extended(0) / Extended(0); }, "Opération flottante incorrecte."},
       {[] {
@@ -65,19 +65,21 @@ TEST_F(FormTest, LabelSizesItselfToItsCaption) {
 }
 
 TEST(DecimalSeparator, ReadFromTheLocaleAndAgainOnLocaleChange) {
-  ScopedDecimalSeparator keep(DecimalSeparator());
+  platform::Application& application = *platform::application;
+  const char before = application.DecimalSeparator();
   const QByteArray saved = qgetenv("LC_ALL");
   qputenv("LC_ALL", "fr_FR.UTF-8");
-  platform::Application::ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), ',');
+  application.ReadDecimalSeparator();
+  EXPECT_EQ(application.DecimalSeparator(), ',');
   qputenv("LC_ALL", "en_US.UTF-8");
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  EXPECT_EQ(DecimalSeparator(), '.');
+  EXPECT_EQ(application.DecimalSeparator(), '.');
   qputenv("LC_ALL", "C");
-  platform::Application::ReadDecimalSeparator();
-  EXPECT_EQ(DecimalSeparator(), '.');
+  application.ReadDecimalSeparator();
+  EXPECT_EQ(application.DecimalSeparator(), '.');
   qputenv("LC_ALL", saved);
+  application.SetDecimalSeparator(before);
 }
 
 // A window with two boxes and a button, shown and active, counting the
@@ -137,7 +139,7 @@ TEST_F(ExitEvent, WindowLosingActivationIsNoExit) {
 TEST_F(ExitEvent, FaultInExitHandlerIsReportedOnce) {
   first->OnExit = [this] {
     ++exits;
-    ParseNumber(first->Text() + "x");
+    ParseNumber(first->Text() + "x", ',');
   };
   QTest::keyClick(first, Qt::Key_Tab);
   EXPECT_EQ(exits, 1);

@@ -73,7 +73,7 @@ class ExitConversion : public ShownFormTest, public ::testing::WithParamInterfac
     EXPECT_EQ(box->Text(), c.typed);
     EXPECT_EQ(partner->Text(), c.shown);
     if (c.result)
-      EXPECT_FLOAT_EQ(form->sharedValues().lastResult.value(), *c.result);
+      EXPECT_TRUE(SameBits(form->sharedValues().lastResult.value(), *c.result));
     else
       EXPECT_EQ(form->sharedValues().lastResult.value(), kResultBefore);
     ExpectOnlyReport(c.report);

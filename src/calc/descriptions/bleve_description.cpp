@@ -1,7 +1,12 @@
 // The fireball's power laws and the inverse-square law of thermal flux.
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeBlevePage() {
   using F = FireballState;
@@ -54,4 +59,5 @@ PageDescription DescribeBlevePage() {
        {"radius2", Field<&T::radius2>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -1,7 +1,12 @@
 // [Cs] = fuel et oxygen, with the LIE and the flash-point pressure.
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeConcentrationPage() {
   using S = ConcentrationState;
@@ -23,4 +28,5 @@ PageDescription DescribeConcentrationPage() {
       {{"fuelMoles", Field<&S::fuelMoles>}, {"oxygenMoles", Field<&S::oxygenMoles>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -2,7 +2,12 @@
 // exit, and ppm from mg/m3 on "Calculer".
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeConversionsPage() {
   using S = ConversionsState;
@@ -46,4 +51,5 @@ PageDescription DescribeConversionsPage() {
            {"ppm", Field<&S::ppm>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -1,7 +1,12 @@
 // P x V = n x R x T
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeGasLawPage() {
   return {"TabSheet1",
@@ -24,4 +29,5 @@ PageDescription DescribeGasLawPage() {
            {"temperature", Field<&GasLawState::temperature>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -2,7 +2,12 @@
 // concentration from a CTA.
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeLeakPage() {
   using S = LeakState;
@@ -69,4 +74,5 @@ PageDescription DescribeLeakPage() {
            {"cta", Field<&S::cta>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

@@ -2,7 +2,12 @@
 // [H+] = g/l / molar mass on "Calculer".
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribePhPage() {
   using S = PhState;
@@ -40,4 +45,5 @@ PageDescription DescribePhPage() {
            {"massConcentration", Field<&S::massConcentration>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

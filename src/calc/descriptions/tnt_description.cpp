@@ -1,7 +1,12 @@
 // The TNT equivalence and R = lambda x cube root of M.
 #include "calc/description_builders.h"
 
-namespace korva::calc::inline KORVA_EXTENDED_VARIANT {
+namespace korva::calc {
+#ifdef KORVA_PORTABLE_EXTENDED
+inline namespace portable_extended {
+#else
+inline namespace hardware_extended {
+#endif
 
 PageDescription DescribeTntPage() {
   using S = TntState;
@@ -37,4 +42,5 @@ PageDescription DescribeTntPage() {
            {"equivalentMass", Field<&S::equivalentMass>}}};
 }
 
-}  // namespace korva::calc::inline KORVA_EXTENDED_VARIANT
+}  // namespace portable_extended or hardware_extended
+}  // namespace korva::calc

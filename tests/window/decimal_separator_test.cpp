@@ -1,4 +1,4 @@
-#include "numbers/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace korva {
+namespace korva::platform {
 namespace {
 
 TEST(DecimalSeparatorTest, LocaleTextGivesOneAsciiCharacterOrPoint) {
@@ -24,20 +24,6 @@ TEST(DecimalSeparatorTest, LocaleTextGivesOneAsciiCharacterOrPoint) {
   for (const auto& c : cases) {
     EXPECT_EQ(DecimalSeparatorFromLocaleText(c.text), c.separator) << c.text;
   }
-}
-
-TEST(DecimalSeparatorTest, ScopedSeparatorRestoresThePreviousOne) {
-  const char before = DecimalSeparator();
-  {
-    ScopedDecimalSeparator comma(',');
-    EXPECT_EQ(DecimalSeparator(), ',');
-    {
-      ScopedDecimalSeparator point('.');
-      EXPECT_EQ(DecimalSeparator(), '.');
-    }
-    EXPECT_EQ(DecimalSeparator(), ',');
-  }
-  EXPECT_EQ(DecimalSeparator(), before);
 }
 
 // Sets the three locale variables for the life of the object.
@@ -91,4 +77,4 @@ TEST(DecimalSeparatorTest, LocaleNameIsTheFirstNonEmptyVariable) {
 }
 
 }  // namespace
-}  // namespace korva
+}  // namespace korva::platform

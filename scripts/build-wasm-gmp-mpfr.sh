@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds GMP and MPFR for WebAssembly from Debian's own source packages (the
+# versions of the installed libgmp-dev and libmpfr-dev, so the browser build
+# rounds ln and exp with the same library as the desktop), into PREFIX.
+#
+#   scripts/build-wasm-gmp-mpfr.sh WORK_DIR
+#
+# The sources are fetched with apt-get through a private sources list and
+# private package lists under WORK_DIR: the machine's own apt configuration
+# is read for nothing and changed in nothing. A finished build is kept in
+# WORK_DIR/prefix and reused; delete it to rebuild.
+set -euo pipefail
+
+work=$(realpath -m "${1:?usage: $0 WORK_DIR}")
+prefix=$work/prefix
+if [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ]; then
+  exit 0
+fi
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d" \
+  "$work/src"
+
+# The Debian release and mirror of this machine, as a deb-src line of our own.
+. /etc/os-release
+cat >"$work/apt/sources.list" <<EOF
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian ${VERSION_CODENAME} main
+EOF
+apt_private=(-o Dir::Etc::SourceList="$work/apt/sources.list"
+  -o Dir::Etc::SourceParts="$work/apt/sources.list.d"
+  -o Dir::State::Lists="$work/apt/lists"
+  -o Dir::Cache="$work/apt/cache")
+
+source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
+gmp_version=$(source_version libgmp-dev)
+mpfr_version=$(source_version libmpfr-dev)
+
+cd "$work/src"
+if [ ! -d gmp ] || [ ! -d mpfr ]; then
+  apt-get "${apt_private[@]}" update -q
+  rm -rf gmp-* mpfr4-* gmp mpfr
+  apt-get "${apt_private[@]}" source -q "gmp=$gmp_version" "mpfr4=$mpfr_version"
+  # Keep the version directories under fixed names.
+  mv "$(find . -maxdepth 1 -type d -name 'gmp-*' | head -1)" gmp
+  mv "$(find . -maxdepth 1 -type d -name 'mpfr4-*' | head -1)" mpfr
+fi
+
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+jobs=$(nproc)
+
+# GMP in portable C (no assembly): --host=none picks the generic code; the
+# tables it generates at build time are made by the machine's own compiler.
+# Debian's GMP sources leave out the manual, which configure still lists.
+cd "$work/src/gmp"
+if [ ! -f "$prefix/lib/libgmp.a" ]; then
+  mkdir -p doc
+  [ -f doc/Makefile.in ] || printf 'all install install-data install-exec:\n\t@:\n' >doc/Makefile.in
+  if [ ! -f Makefile ]; then
+    CC_FOR_BUILD=gcc emconfigure ./configure --host=none --disable-assembly --disable-cxx \
+      --enable-static --disable-shared --prefix="$prefix" CFLAGS="-O2"
+  fi
+  emmake make -j"$jobs"
+  emmake make install
+fi
+
+cd "$work/src/mpfr"
+CC_FOR_BUILD=gcc emconfigure ./configure --host=none --with-gmp="$prefix" \
+  --enable-static --disable-shared --disable-thread-safe --prefix="$prefix" CFLAGS="-O2"
+emmake make -j"$jobs" -C src
+emmake make -C src install

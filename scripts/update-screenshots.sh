@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Copies the pictures the real-window suite took into docs/screenshots/,
+# where the AppStream metainfo and the README find them: the pages a
+# software centre shows, and the BLEVE page under the default and under a
+# dark desktop palette.
+#   scripts/update-screenshots.sh [BUILD_DIR]   (after ctest -L e2e)
+set -euo pipefail
+build=${1:-build}
+from="$build/tests/e2e/screenshots"
+to="$(dirname "$0")/../docs/screenshots"
+mkdir -p "$to"
+for name in page-1-gaz page-4-bleve page-6-fuites page-7-conversions \
+            palette-light palette-dark-desktop; do
+  [ -f "$from/$name.png" ] || { echo "no $from/$name.png: run ctest -L e2e first" >&2; exit 1; }
+  cp "$from/$name.png" "$to/$name.png"
+done
+echo "screenshots copied to docs/screenshots"

@@ -1,0 +1,97 @@
+// Measures of the browser build (a benchmark, not a test): the bytes of a
+// first visit, the time until the first page takes input against a plain
+// page with the same style sheet and fonts in the same run, and the time
+// from a click or an exit until its texts are in the page.
+//   node bench/measure.mjs SITE_DIR [RUNS]
+import { mkdtempSync, readdirSync, readFileSync, copyFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { startBrowser } from "../test/browser.mjs";
+
+const [siteDir, runsText] = process.argv.slice(2);
+const runs = Number(runsText ?? 10);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Every file once, gzip-compressed as the server sends it (PNGs as they are).
+let compressed = 0;
+for (const file of readdirSync(siteDir)) {
+  const bytes = readFileSync(join(siteDir, file));
+  compressed += file.endsWith(".png") ? bytes.length : gzipSync(bytes, { level: 9 }).length;
+}
+
+// The baseline: the same style sheet (so the same fonts) and one box.
+const plainDir = mkdtempSync(join(tmpdir(), "korva-plain-"));
+copyFileSync(join(siteDir, "korva.css"), join(plainDir, "korva.css"));
+writeFileSync(join(plainDir, "index.html"), `<!DOCTYPE html><html lang="fr"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Page simple</title>
+<link rel="stylesheet" href="korva.css"></head><body><h1 id="Form1">Calculs KORVA Rapides</h1>
+<label>Pression <input class="entry" value="2270"></label></body></html>`);
+
+const korva = await startBrowser(siteDir);
+const plain = await startBrowser(plainDir);
+
+// Milliseconds from navigation start until the page takes input, in a
+// fresh context (a first visit).
+async function timeToInput(session, readySelector) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(session.url);
+  await page.waitForSelector(readySelector);
+  const ms = await page.evaluate(() => performance.now());
+  const marks = await page.evaluate(() =>
+    performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", "));
+  if (marks) console.log(`  ${marks}`);
+  const transferred = await page.evaluate(() =>
+    performance.getEntries().reduce((sum, e) => sum + (e.transferSize ?? 0), 0));
+  await context.close();
+  return { ms, transferred };
+}
+
+const korvaTimes = [];
+const plainTimes = [];
+let transferred = 0;
+for (let i = 0; i < runs; ++i) {
+  const k = await timeToInput(korva, "body[data-ready]");
+  korvaTimes.push(k.ms);
+  transferred = k.transferred;
+  plainTimes.push((await timeToInput(plain, "input")).ms);
+}
+
+// Click (Button1 on the gas law page) and exit (kelvins to Celsius) until
+// the texts are in the page: the handlers apply them before they return.
+const page = await korva.browser.newPage();
+await page.goto(korva.url);
+await page.waitForSelector("body[data-ready]");
+await page.click("#OKButton");
+const clickAndExit = await page.evaluate(() => {
+  const box = document.getElementById("Edit1");
+  const button = document.getElementById("Button1");
+  const kelvins = document.getElementById("Edit36");
+  const celsius = document.getElementById("Edit37");
+  const clicks = [];
+  const exits = [];
+  for (let i = 0; i < 300; ++i) {
+    box.value = "0";
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+    const start = performance.now();
+    button.click();
+    if (box.value === "0") throw new Error("no texts");
+    clicks.push(performance.now() - start);
+    kelvins.focus();
+    const exitStart = performance.now();
+    celsius.focus();
+    exits.push(performance.now() - exitStart);
+  }
+  const med = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  return { click: med(clicks), exit: med(exits) };
+});
+await korva.close();
+await plain.close();
+
+const k = median(korvaTimes);
+const p = median(plainTimes);
+console.log(`first visit, every file gzip-compressed: ${(compressed / 1024).toFixed(1)} KiB (target 300 KB)`);
+console.log(`first visit, page transfer (before the service worker's copy): ${(transferred / 1024).toFixed(1)} KiB`);
+console.log(`time to first input: KORVA ${k.toFixed(1)} ms, plain page ${p.toFixed(1)} ms, ratio ${(k / p).toFixed(2)} (target 1.5)`);
+console.log(`click to texts, median: ${clickAndExit.click.toFixed(3)} ms; exit to texts: ${clickAndExit.exit.toFixed(3)} ms (target 2 ms)`);

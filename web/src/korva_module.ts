@@ -1,0 +1,105 @@
+// The calculator session of the WebAssembly module (korva_web.js), through
+// its C interface. Every answer is JSON made by the module; nothing here
+// computes.
+
+export type ControlKind = "entry" | "result" | "button" | "option" | "list";
+
+export interface ControlDescription {
+  name: string;
+  kind: ControlKind;
+  text: string;
+  caption: string;
+  hint: string;
+  accessibleName: string;
+  checked: boolean;
+  items: string[];
+  runs: string | null;
+}
+
+export interface GroupDescription {
+  name: string;
+  title: string;
+  hint: string;
+  controls: ControlDescription[];
+}
+
+export interface PageDescription {
+  name: string;
+  title: string;
+  groups: GroupDescription[];
+}
+
+export interface ControlText {
+  name: string;
+  accessibleName: string;
+  text: string;
+}
+
+export interface Outcome {
+  ran: boolean;
+  exit: boolean;
+  control: string;
+  function: string;
+  page: string;
+  title: string;
+  inputs: ControlText[];
+  changed: ControlText[];
+  warning: { caption: string; text: string } | null;
+  fault: { kind: string; message: string; report: string } | null;
+}
+
+// The part of Emscripten's module object used here.
+export interface KorvaModule {
+  ccall(name: string, returns: "number" | "string" | null, args: string[], values: unknown[]): any;
+}
+
+declare global {
+  // Defined by korva_web.js, loaded before this script.
+  function createKorvaModule(options?: object): Promise<KorvaModule>;
+}
+
+export class Session {
+  private readonly handle: number;
+
+  constructor(private readonly module: KorvaModule, separator: string) {
+    this.handle = module.ccall("korva_session_create", "number", ["number"], [separator.charCodeAt(0)]);
+  }
+
+  setSeparator(separator: string): void {
+    this.module.ccall("korva_session_set_separator", null, ["number", "number"], [
+      this.handle,
+      separator.charCodeAt(0),
+    ]);
+  }
+
+  pages(): PageDescription[] {
+    const json = this.module.ccall("korva_pages", "string", ["number"], [this.handle]);
+    return (JSON.parse(json) as { pages: PageDescription[] }).pages;
+  }
+
+  setText(name: string, text: string): boolean {
+    return this.call("korva_session_set_text", name, text) === 1;
+  }
+
+  check(name: string): boolean {
+    return this.call("korva_session_check", name) === 1;
+  }
+
+  pick(name: string, item: string): boolean {
+    return this.call("korva_session_pick", name, item) === 1;
+  }
+
+  text(name: string): string {
+    return this.module.ccall("korva_session_text", "string", ["number", "string"], [this.handle, name]);
+  }
+
+  // Runs the calculation of a button (click) or of an entry box (exit).
+  run(name: string): Outcome {
+    const json = this.module.ccall("korva_session_run", "string", ["number", "string"], [this.handle, name]);
+    return JSON.parse(json) as Outcome;
+  }
+
+  private call(fn: string, ...texts: string[]): number {
+    return this.module.ccall(fn, "number", ["number", ...texts.map(() => "string")], [this.handle, ...texts]);
+  }
+}

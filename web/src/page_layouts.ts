@@ -1,0 +1,212 @@
+// Where each control of each page goes and how its formula is drawn. The
+// controls themselves (texts, hints, accessible names, calculations) come
+// from the page descriptions of the calculation layer; only the static
+// captions and the drawing of the formulas live here, each under its
+// designed name, as on the desktop.
+
+// A described control, by designed name ("Edit1", "Label8", "Button1").
+export type ControlRef = { control: string };
+// A static caption, by designed name.
+export type Caption = { label: string; text: string; hint?: string; style?: "heading" | "bold" };
+// numerator over denominator, with the bar under its designed name.
+export type Fraction = { over: Item[]; under: Item[]; bar: string };
+// The radical sign, an optional index, and the overbar over the radicand.
+export type Root = { sign: string; overbar: string; index?: Caption; radicand: Item[] };
+// A base with its exponent raised at its upper right.
+export type Power = { base: Item; exponent: Item };
+// An entry box between large brackets.
+export type Brackets = { open: Caption; inside: Item; close: Caption };
+// A letter with a dot drawn over it (the m of a mass flow).
+export type Dotted = { dot: Caption; letter: Caption };
+
+export type Item = ControlRef | Caption | Fraction | Root | Power | Brackets | Dotted;
+// A row is one line of a formula; it wraps on a narrow screen.
+export type Row = { items: Item[]; role?: "options" };
+export type GroupLayout = { group: string; rows: Row[]; panel?: { name: string; rows: Row[] } };
+export type PageLayout = { page: string; groups: GroupLayout[] };
+
+const c = (control: string): ControlRef => ({ control });
+const t = (label: string, text: string, hint?: string): Caption => ({ label, text, hint });
+const row = (...items: Item[]): Row => ({ items });
+const fraction = (over: Item[], under: Item[], bar: string): Fraction => ({ over, under, bar });
+const power = (base: Item, exponent: Item): Power => ({ base, exponent });
+const brackets = (open: string, inside: string, close: string): Brackets => ({
+  open: t(open, "["),
+  inside: c(inside),
+  close: t(close, "]"),
+});
+
+export const PAGE_LAYOUTS: PageLayout[] = [
+  {
+    page: "TabSheet1",
+    groups: [
+      {
+        // P x V = n x R x T
+        group: "GroupBox1",
+        rows: [
+          row(
+            c("Edit1"), t("Label1", "x"), c("Edit2"), t("Label2", "="), c("Edit3"), t("Label3", "x"),
+            t("Label5", "R", "8,316 J/mol/K"), t("Label4", "x"), c("Edit4"),
+          ),
+          row(c("Button1")),
+        ],
+      },
+    ],
+  },
+  {
+    page: "TabSheet2",
+    groups: [
+      {
+        group: "GroupBox2",
+        rows: [
+          row(t("Label6", "[Cs] ="), c("Edit5"), t("Label7", "et"), c("Edit6"), c("Label8")),
+          row(c("Button2")),
+          row({ label: "Label9", text: "Approximations pratiques :", style: "heading" }),
+          row(c("Label10")),
+          row(t("Label11", "Pression partielle correspondant au point éclair = "), c("Label12")),
+        ],
+      },
+    ],
+  },
+  {
+    page: "TabSheet3",
+    groups: [
+      {
+        // Masse éq. = yield x (product mass x delta H) / 4690
+        group: "GroupBox3",
+        rows: [
+          row(
+            c("Label13"), t("Label17", "="), c("Edit7"), t("Label14", "x"),
+            fraction([c("Edit8"), t("Label15", "x"), c("Edit9")], [t("Label16", "4690")], "Shape1"),
+          ),
+          row(c("Button3")),
+        ],
+      },
+      {
+        // R = lambda x cube root of M
+        group: "GroupBox4",
+        rows: [
+          row(
+            c("Edit10"), t("Label18", "="), c("Edit11"),
+            { sign: "Label20", overbar: "Label22", index: t("Label21", "3"), radicand: [c("Edit12")] },
+          ),
+          row(c("Button4")),
+        ],
+      },
+    ],
+  },
+  {
+    page: "TabSheet4",
+    groups: [
+      {
+        group: "GroupBox5",
+        rows: [
+          row(t("Label24", "Valeurs désirées pour :")),
+          { items: [c("RadioButton1"), c("RadioButton2")], role: "options" },
+          row(
+            t("Label23", "Diamètre de la boule ="), c("Label25"), t("Label26", "x"),
+            power(c("Edit13"), c("Label27")), t("Label28", "="), c("Label30"),
+          ),
+          row(
+            t("Label29", "Temps de combustion ="), c("Label31"), t("Label32", "x"),
+            power(c("Edit14"), c("Label33")), t("Label34", "="), c("Label35"),
+          ),
+          row(t("Label36", "Hauteur d'élévation ="), c("Label37")),
+          row(c("Button5")),
+        ],
+      },
+      {
+        // flux1 x radius1² = flux2 x radius2²
+        group: "GroupBox6",
+        rows: [
+          row(
+            c("Edit15"), t("Label38", "x"), power(c("Edit16"), t("Label41", "2")), t("Label39", "="),
+            c("Edit17"), t("Label40", "x"), power(c("Edit18"), t("Label42", "2")),
+          ),
+          row(c("Button6")),
+        ],
+      },
+    ],
+  },
+  {
+    page: "TabSheet5",
+    groups: [
+      {
+        group: "GroupBox7",
+        rows: [
+          // [H+] x [OH-] = 10^-14
+          row(
+            brackets("Label43", "Edit19", "Label44"), t("Label45", "x"),
+            brackets("Label46", "Edit20", "Label47"), power(t("Label48", "= 10"), t("Label49", "-14")),
+          ),
+          // pH = - log [H+]
+          row(c("Edit21"), t("Label50", "= - log"), brackets("Label51", "Edit22", "Label52")),
+        ],
+        // [H+] = mass concentration / molar mass
+        panel: {
+          name: "Panel1",
+          rows: [
+            row(
+              brackets("Label54", "Edit23", "Label55"), t("Label53", "=", "="),
+              fraction([c("Edit24")], [c("Edit25")], "Shape2"),
+            ),
+            row(c("Button7")),
+          ],
+        },
+      },
+    ],
+  },
+  {
+    page: "TabSheet6",
+    groups: [
+      {
+        // d = (M x %) / 29
+        group: "GroupBox8",
+        rows: [
+          row(
+            c("Edit26"), t("Label56", "="),
+            fraction([c("Edit27"), t("Label57", "x"), c("Edit28")], [t("Label58", "29")], "Shape3"),
+          ),
+          row(c("Button8")),
+        ],
+      },
+      {
+        group: "GroupBox9",
+        rows: [
+          // m-dot = kind x d x root(rho x delta P) = flow
+          row(
+            { dot: t("Label60", "."), letter: t("Label59", "m =") }, c("ComboBox2"), t("Label61", "x"),
+            c("Edit29"), t("Label62", "x"),
+            { sign: "Label63", overbar: "Label64", radicand: [c("Edit30"), t("Label65", "x"), c("Edit31")] },
+            t("Label66", "="), c("Label67"),
+          ),
+          row(c("Button10")),
+          // m = percentage x flow = released flow
+          row(t("Label68", "Pour les fuites mono et bi phasiques, quantité de gaz relachée :")),
+          row(t("Label71", "m =", "En kg/s"), c("Edit32"), t("Label73", "x"), c("Label74"), c("Label84")),
+          row(c("Button9")),
+          // [C] = flow x CTA
+          row(t("Label72", "Calcul de la concentration en fonction du CTA lu :")),
+          row(brackets("Label75", "Edit33", "Label76"), t("Label77", "="), c("Edit34"), t("Label79", "x"), c("Edit35")),
+          row(c("Button11")),
+        ],
+      },
+    ],
+  },
+  {
+    page: "TabSheet7",
+    groups: [
+      { group: "GroupBox10", rows: [row(c("Edit36"), t("Label78", "k ="), c("Edit37"), t("Label80", "°C"))] },
+      { group: "GroupBox11", rows: [row(c("Edit38"), t("Label81", "cal = "), c("Edit39"), t("Label82", "J"))] },
+      {
+        // ppm = (mg/m3 x molar volume) / molar mass
+        group: "GroupBox12",
+        rows: [
+          row(c("Edit40"), t("Label83", "="), fraction([c("Edit41"), c("Edit42")], [c("Edit43")], "Shape4")),
+          row(c("Button12")),
+        ],
+      },
+      { group: "GroupBox13", rows: [row(c("Edit44"), t("Label86", "="), c("Edit45"))] },
+    ],
+  },
+];

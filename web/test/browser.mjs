@@ -1,0 +1,91 @@
+// Headless Chromium (Debian's /usr/bin/chromium, never a downloaded one)
+// driven by puppeteer-core, on the built site served on this machine.
+import puppeteer from "puppeteer-core";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { serve } from "../serve.mjs";
+
+export const CHROMIUM_FLAGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+// A browser with a fresh profile and the site's server; close() ends both.
+export async function startBrowser(siteDir) {
+  const { server, url } = await serve(siteDir);
+  const profile = mkdtempSync(join(tmpdir(), "korva-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.KORVA_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: [...CHROMIUM_FLAGS, `--user-data-dir=${profile}`],
+  });
+  return {
+    browser,
+    url,
+    async close() {
+      await browser.close();
+      server.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A new tab on KORVA with the browser's language set to `locale`, once the
+// pages are built; the about box is left open when `keepAbout`.
+export async function openKorva(
+  session,
+  { locale = "fr-FR", width = 1280, height = 800, keepAbout = false, touch = false } = {},
+) {
+  const page = await session.browser.newPage();
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setLocaleOverride", { locale });
+  await page.evaluateOnNewDocument((language) => {
+    Object.defineProperty(Navigator.prototype, "language", { get: () => language });
+  }, locale);
+  await page.goto(session.url);
+  await page.waitForSelector("body[data-ready]");
+  await page.waitForSelector("#AboutBox[open]");
+  if (!keepAbout) {
+    await page.click("#OKButton");
+    await page.waitForSelector("#AboutBox:not([open])");
+  }
+  return page;
+}
+
+// Replaces a box's text by typing, as a user does.
+export async function typeInto(page, id, text) {
+  await page.click(`#${id}`);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  await page.keyboard.press("Backspace");
+  if (text) await page.keyboard.type(text);
+}
+
+export function shownText(page, id) {
+  return page.$eval(`#${id}`, (e) => (e instanceof HTMLInputElement ? e.value : e.textContent));
+}
+
+// The open message box's caption and text, then closes it with OK.
+export async function answerMessageBox(page) {
+  await page.waitForSelector("#MessageBox[open]");
+  const caption = await shownText(page, "MessageBoxCaption");
+  const text = await shownText(page, "MessageBoxText");
+  await page.click("#MessageBoxOK");
+  await page.waitForSelector("#MessageBox:not([open])");
+  return { caption, text };
+}
+
+export async function showPage(page, number) {
+  await page.keyboard.down("Alt");
+  await page.keyboard.press(`Digit${number}`);
+  await page.keyboard.up("Alt");
+  await page.waitForSelector(`#TabSheet${number}:not([hidden])`);
+}

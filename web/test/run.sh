@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The browser build's tests (make test-web), on a build made by
+# scripts/build-web.sh BUILD_DIR:
+#   digits.test.mjs   the WebAssembly build under node prints the same traces
+#                     and number probes as the native build, byte for byte
+#   session.test.mjs  the site's module under node: descriptions and outcomes
+#   browser.test.mjs  the site in headless Chromium (Debian's): every page
+#                     with real keys and clicks, dialogs, separators, phone
+#                     layout, accessibility (axe-core), offline; screenshots
+#                     in BUILD_DIR/screenshots
+set -euo pipefail
+build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
+cd "$(dirname "$0")/.."
+npx tsc -p .
+KORVA_WEB_BUILD="$build" node --test --test-concurrency=1 test/

@@ -1,0 +1,183 @@
+// The C interface of the browser's WebAssembly module: the calculator
+// session, driven by the designed names of the controls, and the page
+// descriptions the front end is built from. Every answer that is more than
+// a flag is JSON text owned by the session (or, for the descriptions, by the
+// module), valid until the next call on it; the front end copies it at once.
+//
+//   korva_session* s = korva_session_create(',');
+//   korva_session_set_text(s, "Edit1", "0");
+//   korva_session_run(s, "Button1");
+//     -> {"ran":true,"exit":false,"control":"Button1",...,
+//         "changed":[{"name":"Edit1","accessibleName":"pression en Pascal",
+//                     "text":"2270,26806640625"}],"warning":null,"fault":null}
+//
+// Nothing here computes: the session does, exactly as on the desktop.
+#include <string>
+
+#include "calc/page_description.h"
+#include "calc/session.h"
+#include "json_text.h"
+
+namespace {
+
+using korva::calc::ControlKind;
+using korva::calc::ControlText;
+using korva::web::JsonText;
+
+// The kind of a control in one word, as the front end knows them.
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::EntryBox:
+      return "entry";
+    case ControlKind::ResultLabel:
+      return "result";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::OptionButton:
+      return "option";
+    case ControlKind::DropDownList:
+      break;
+  }
+  return "list";
+}
+
+void WriteControlTexts(JsonText& json, const std::vector<ControlText>& texts) {
+  json.BeginArray();
+  for (const ControlText& t : texts) {
+    json.BeginObject();
+    json.Key("name").String(t.name);
+    json.Key("accessibleName").String(t.accessibleName);
+    json.Key("text").String(t.text);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+std::string OutcomeJson(const korva::calc::Outcome& outcome) {
+  JsonText json;
+  json.BeginObject();
+  json.Key("ran").Bool(outcome.ran);
+  json.Key("exit").Bool(outcome.exit);
+  json.Key("control").String(outcome.control);
+  json.Key("function").String(outcome.function);
+  json.Key("page").String(outcome.page);
+  json.Key("title").String(outcome.title);
+  json.Key("inputs");
+  WriteControlTexts(json, outcome.inputs);
+  json.Key("changed");
+  WriteControlTexts(json, outcome.changed);
+  json.Key("warning");
+  if (outcome.warning) {
+    json.BeginObject();
+    json.Key("caption").String(outcome.warning->caption);
+    json.Key("text").String(outcome.warning->text);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("fault");
+  if (outcome.fault) {
+    json.BeginObject();
+    json.Key("kind").String(korva::calc::FaultKindName(outcome.fault->kind));
+    json.Key("message").String(outcome.fault->message);
+    json.Key("report").String(outcome.fault->report);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+  json.EndObject();
+  return json.text();
+}
+
+}  // namespace
+
+struct korva_session {
+  explicit korva_session(char separator) : session(separator) {}
+  korva::calc::Session session;
+  std::string answer;  // the last JSON or text handed out
+};
+
+extern "C" {
+
+korva_session* korva_session_create(char separator) { return new korva_session(separator); }
+
+void korva_session_free(korva_session* s) { delete s; }
+
+// Everything typed and computed from now on uses this separator.
+void korva_session_set_separator(korva_session* s, char separator) {
+  s->session.SetSeparator(separator);
+}
+
+// 1 when the name is that of an entry box (option button, list and item),
+// 0 otherwise.
+int korva_session_set_text(korva_session* s, const char* name, const char* text) {
+  return s->session.SetText(name, text) ? 1 : 0;
+}
+int korva_session_check(korva_session* s, const char* name) {
+  return s->session.Check(name) ? 1 : 0;
+}
+int korva_session_pick(korva_session* s, const char* name, const char* item) {
+  return s->session.Pick(name, item) ? 1 : 0;
+}
+
+const char* korva_session_text(korva_session* s, const char* name) {
+  s->answer = s->session.Text(name);
+  return s->answer.c_str();
+}
+
+// Runs the calculation of a button (its click) or of an entry box (its
+// exit conversion) and answers its outcome as JSON.
+const char* korva_session_run(korva_session* s, const char* name) {
+  s->answer = OutcomeJson(s->session.Run(name));
+  return s->answer.c_str();
+}
+
+// Every page, group and control as the descriptions give them, with the
+// texts and checks of this session (its separator in the designed texts):
+//   {"pages":[{"name":"TabSheet1","title":"Gaz","groups":[{"name":"GroupBox1",
+//     "title":"Loi de Mariotte","hint":"...","controls":[{"name":"Edit1",
+//     "kind":"entry","text":"2270","hint":"pression en Pascal",...}]}]}]}
+const char* korva_pages(korva_session* s) {
+  JsonText json;
+  json.BeginObject().Key("pages").BeginArray();
+  for (const auto& page : korva::calc::AllPages()) {
+    json.BeginObject();
+    json.Key("name").String(page.name);
+    json.Key("title").String(page.title);
+    json.Key("groups").BeginArray();
+    for (const auto& group : page.groups) {
+      json.BeginObject();
+      json.Key("name").String(group.name);
+      json.Key("title").String(group.title);
+      json.Key("hint").String(group.hint);
+      json.Key("controls").BeginArray();
+      for (const auto& control : group.controls) {
+        json.BeginObject();
+        json.Key("name").String(control.name);
+        json.Key("kind").String(KindName(control.kind));
+        json.Key("text").String(s->session.Text(control.name));
+        json.Key("caption").String(control.caption);
+        json.Key("hint").String(control.hint);
+        json.Key("accessibleName").String(control.accessibleName);
+        json.Key("checked").Bool(s->session.Checked(control.name));
+        json.Key("items").BeginArray();
+        for (const char* item : control.items) json.String(item);
+        json.EndArray();
+        json.Key("runs");
+        if (control.runs) {
+          json.String(control.runs->function);
+        } else {
+          json.Null();
+        }
+        json.EndObject();
+      }
+      json.EndArray().EndObject();
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray().EndObject();
+  s->answer = json.text();
+  return s->answer.c_str();
+}
+
+}  // extern "C"
