@@ -1,97 +1,62 @@
 // Every calculation of the page descriptions, timed from the texts of its
-// boxes to the texts it writes back. Before each run the calculator is
-// reset to the designed texts with the box named in the table set to 0, so
-// that each run computes and writes (the copy is part of the time). A
-// summary prints each handler's time in microseconds against 1 ms.
+// boxes to the texts it writes back, on the hardware and on the portable
+// extended value in the same run (each handler's two benchmarks side by
+// side, repeated; the medians are compared). Before each run the page's
+// state is reset to the designed texts with the box named in
+// handler_timings.cpp set to 0, so that each run computes and writes (the
+// copy is part of the time). A summary prints each handler's time in
+// microseconds against 1 ms (also through a calculator session, as a
+// front end runs it: "Session_"), and hardware against portable (target: the
+// hardware no slower, ratio at most 1.00).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "calc/page_description.h"
-#include "calc/session.h"
+#include "handler_timings.h"
 
 namespace {
 
-using korva::calc::CalculationDescription;
-using korva::calc::Calculator;
+namespace bench = korva::bench;
 
-// What each calculation's run starts from, beyond the designed texts: the
-// box that holds 0 so that a solving calculation computes, or the pick it
-// needs; by the designed name of what runs it.
-const std::map<std::string, std::vector<std::pair<const char*, const char*>>> kPreparations = {
-    {"Button1", {{"Edit1", "0"}}},
-    {"Button4", {{"Edit10", "0"}}},
-    {"Button6", {{"Edit15", "0"}}},
-    {"Button7", {{"Edit23", "0"}}},
-    {"Button10", {{"ComboBox2", korva::calc::kLeakKinds[0].name}}},
-    {"Button11", {{"Edit33", "0"}, {"Edit34", "2"}, {"Edit35", "3"}}},
-    {"Button12", {{"Edit40", "0"}}},
-};
-
-long faults = 0;
-
-void RunHandler(benchmark::State& state, const char* control,
-                const CalculationDescription* calculation) {
-  Calculator prepared;
-  prepared.shared().lastResult = korva::Extended(2);  // for the released-vapour row
-  if (auto found = kPreparations.find(control); found != kPreparations.end())
-    for (const auto& [name, text] : found->second)
-      korva::calc::FindControl(name).control->text(prepared) = text;
-  const korva::calc::CalculationContext context{',', [](const std::string&, const std::string&) {}};
-  Calculator calculator;
-  faults = 0;
-  for (auto _ : state) {
-    calculator = prepared;
-    try {
-      calculation->run(calculator, context);
-    } catch (const korva::Fault&) {
-      ++faults;
-    }
-    benchmark::DoNotOptimize(calculator);
-  }
-  state.counters["faults"] = static_cast<double>(faults);
-}
-
-// The same from the desktop's side: the texts set in a calculator session,
-// the calculation run by the designed name of its button or box, and its
-// outcome (what it read and changed) built, as every click and exit does.
-void RunThroughSession(benchmark::State& state, const char* control) {
-  korva::calc::Session prepared(',');
-  prepared.calculator().shared().lastResult = korva::Extended(2);
-  if (auto found = kPreparations.find(control); found != kPreparations.end())
-    for (const auto& [name, text] : found->second)
-      if (!prepared.SetText(name, text)) prepared.Pick(name, text);
-  korva::calc::Session session(',');
-  for (auto _ : state) {
-    session = prepared;
-    korva::calc::Outcome outcome = session.Run(control);
-    benchmark::DoNotOptimize(outcome);
-  }
-}
-
-// Prints as usual, then each handler's time in microseconds.
+// Prints as usual, then each handler's median time in microseconds.
 class MicrosecondReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      // Real time per iteration, in the benchmark's unit (ns).
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime() / 1000.0;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        // Processor time per iteration, in the benchmark's unit (ns): other
+        // programs on the machine disturb it less than the real time.
+        times_[run.run_name.function_name] = run.GetAdjustedCPUTime() / 1000.0;
+      }
     }
   }
-  void PrintSummary() const {
-    std::printf("\nhandler, box texts to written texts (target well under 1000 us):\n");
+
+  void PrintSummary(const std::vector<std::string>& names) const {
+    std::printf("\nhandler, box texts to written texts, median (target well under 1000 us):\n");
     double worst = 0;
     for (const auto& [name, us] : times_) {
-      std::printf("  %-36s %8.2f us   %.4f of 1 ms\n", name.c_str(), us, us / 1000.0);
+      std::printf("  %-46s %8.2f us   %.4f of 1 ms\n", name.c_str(), us, us / 1000.0);
       worst = std::max(worst, us);
     }
-    std::printf("  %-36s %8.2f us   %.4f of 1 ms\n", "slowest", worst, worst / 1000.0);
+    std::printf("  %-46s %8.2f us   %.4f of 1 ms\n", "slowest", worst, worst / 1000.0);
+    std::printf("\nhardware / portable, same run (target <= 1.00 each):\n");
+    int slower = 0;
+    for (const std::string& name : names) {
+      const auto hardware = times_.find("Hardware_" + name);
+      const auto portable = times_.find("Portable_" + name);
+      if (hardware == times_.end() || portable == times_.end()) continue;
+      const double ratio = hardware->second / portable->second;
+      slower += ratio > 1.0;
+      std::printf("  %-36s %5.2f  (%.2f us vs %.2f us)%s\n", name.c_str(), ratio, hardware->second,
+                  portable->second, ratio > 1.0 ? "  NOT MET" : "");
+    }
+    std::printf("%s\n", slower == 0 ? "hardware no slower on every handler"
+                                    : "the hardware is slower on some handlers");
   }
 
  private:
@@ -101,22 +66,27 @@ class MicrosecondReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {
-    if (control.runs)
-      benchmark::RegisterBenchmark(control.runs->function, RunHandler, control.name,
-                                   &*control.runs);
-  });
-  korva::calc::ForEachControl([](const auto&, const auto&, const auto& control) {
-    if (control.runs)
-      benchmark::RegisterBenchmark((std::string("session/") + control.runs->function).c_str(),
-                                   RunThroughSession, control.name);
-  });
+#ifdef KORVA_BENCH_HARDWARE_HANDLERS
+  const std::vector<std::string> names = bench::hardware_extended::HandlerNames();
+  for (const std::string& name : names) {
+    bench::hardware_extended::RegisterHandler(name, "Hardware_" + name);
+    bench::portable_extended::RegisterHandler(name, "Portable_" + name);
+  }
+  for (const std::string& name : names)
+    bench::hardware_extended::RegisterSessionRun(name, "Session_" + name);
+#else
+  const std::vector<std::string> names = bench::portable_extended::HandlerNames();
+  for (const std::string& name : names)
+    bench::portable_extended::RegisterHandler(name, "Portable_" + name);
+  for (const std::string& name : names)
+    bench::portable_extended::RegisterSessionRun(name, "Session_" + name);
+#endif
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   MicrosecondReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
+  reporter.PrintSummary(names);
   benchmark::Shutdown();
   return 0;
 }

@@ -173,8 +173,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // The median of the repetitions when repeated, else the one run; processor
+      // time, which other programs on the machine disturb less.
+      if (run.run_type == Run::RT_Iteration ||
+          (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
+        times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
       }
     }
   }
@@ -194,7 +197,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& [operation, libc] : operations) {
       PrintRatio("Portable_" + std::string(operation), libc);
     }
-    std::printf("\nportable / hardware (the cost of the portable arithmetic):\n");
+    std::printf(
+        "\nportable / hardware (the cost of the portable arithmetic; target above 1.00 for the "
+        "formatting: the hardware faster):\n");
     for (const auto& [operation, libc] : operations) {
       PrintRatio("Portable_" + std::string(operation), "Hardware_" + std::string(operation));
     }

@@ -2,9 +2,12 @@
 # Runs every benchmark and prints each ratio to its baseline measured in the
 # same run:
 #   - the number texts against the C library (target <= 0.50 each);
+#   - the portable extended value's + - * / and square root against the x87
+#     unit, and the correctly rounded ln and exp against glibc's logl and
+#     expl (targets printed beside each);
 #   - each page handler from box texts to written texts, in microseconds
-#     (target well under 1 ms), and again on the portable extended value
-#     (target under 10 us);
+#     (target well under 1 ms), on the hardware and the portable extended
+#     value side by side (portable under 10 us; hardware no slower);
 #   - a click with its journal entry written and flushed to disk, against the
 #     click alone (target: at most 1 ms more, median);
 #   - start-up to the main window mapped, and peak memory, against a floor
@@ -14,17 +17,23 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
 
+# The machine may be shared: every benchmark is repeated in random order and
+# its median kept.
+repeated=(--benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+  --benchmark_report_aggregates_only=true)
+
 echo "== number texts"
-"$build/bench/numbers_bench" --benchmark_min_time=0.2
+"$build/bench/numbers_bench" --benchmark_min_time=0.05 "${repeated[@]}"
+
+if [ -x "$build/bench/arithmetic_bench" ]; then
+  echo
+  echo "== the portable extended value against the x87 unit; ln and exp against glibc"
+  "$build/bench/arithmetic_bench" 21
+fi
 
 echo
-echo "== page handlers"
-"$build/bench/handlers_bench" --benchmark_min_time=0.2
-if [ -x "$build/bench/handlers_bench_portable" ]; then
-  echo
-  echo "== page handlers on the portable extended value (target under 10 us each)"
-  "$build/bench/handlers_bench_portable" --benchmark_min_time=0.2
-fi
+echo "== page handlers, hardware and portable side by side (portable: target under 10 us each)"
+"$build/bench/handlers_bench" --benchmark_min_time=0.05 "${repeated[@]}"
 
 echo
 echo "== journal: a click with its entry written to disk (fsync) against the click alone"

@@ -1,15 +1,41 @@
-// Most arguments take a fast path in 128-bit integers (about 0.2 µs), whose
-// result is kept only when its error bound shows the rounding; otherwise, and
-// for the arguments the fast path leaves out, GNU MPFR computes the function
-// to 64 bits, correctly rounded (a few µs), its exponent range narrowed to the
-// extended one for the call so that overflow, underflow and subnormals come
-// out as the extended format has them. The fast path's tables are computed
-// with MPFR on first use.
+// Most arguments take a fast path in 128-bit integers (about 0.15 µs), whose
+// result is kept only when its error bound shows the rounding (Ziv's test:
+// the approximation's distance to the nearest halfway point between two
+// extended numbers exceeds the bound); otherwise, and for the arguments the
+// fast path leaves out, GNU MPFR computes the function to 64 bits, correctly
+// rounded (a few µs), its exponent range narrowed to the extended one for
+// the call so that overflow, underflow and subnormals come out as the
+// extended format has them. The fast path's tables are computed with MPFR on
+// first use. Either way the result is the correctly rounded one, so its bits
+// are the same on every processor.
+//
+// The fast path and its error bounds (u = unit of the fixed point named):
+//   ln x = k ln 2 - ln r + log1p(t), x = 2^k m, m in [0.707, 1.414], r the
+//     24-bit reciprocal of m to 8 bits from a table, 1 + t = m r exactly,
+//     |t| < 2^-7.4; log1p(t) = t P(t), P(t) = sum of (-t)^n / (n + 1) for
+//     n <= 12 by Horner's scheme: truncation below t^13 / 14 < 2^-100; terms
+//     n >= 4 in 64-bit fixed point (each step and t itself truncated: below
+//     2.1 units of 2^-64 in that partial sum, times t^4 < 2^-29.6 in P), the
+//     rest in 2^-124 units (below 1 u per step): P within 2^-92 of P(t).
+//     Near 1 (k = 0, r = 1) ln x = t P kept relative: within 2^-91.9 of it,
+//     bound 2^36 units of the normalized 128-bit result (2^-91 relative).
+//     Otherwise |ln x| > 2^-8.1 and the sum in 2^-112 units holds k ln 2
+//     (table to 2^-176, k < 2^15), ln r (rounded, 0.5 u), t P (t P error
+//     below 2^-99.4 = 2^12.6 u, plus 1 u truncation): bound 2^14 u.
+//   e^x = 2^q 2^(j/256) e^y, x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
+//     y exact to 2^-126 (ln 2 / 256 to 2^-190, |k| < 2^22); e^y = sum of
+//     y^n / n! for n <= 14 (truncation below 2^-180), terms n >= 8 in 64-bit
+//     fixed point (below 2 units of 2^-64, times y^8 < 2^-67), the rest in
+//     2^-126 units (below 1 u per step); 2^(j/256) rounded to 2^-127: the
+//     product within 2^10 units of the normalized 128-bit result.
+// A bound of 2^-91 relative leaves Ziv's test undecided for about one
+// argument in 2^26, which then goes to MPFR.
 #include "numbers/correctly_rounded.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 // mpfr.h declares its uintmax_t functions only after <stdint.h>.
 #include <gmp.h>
 #include <mpfr.h>
@@ -97,8 +123,9 @@ ExtendedEncoding Evaluate(ExtendedEncoding x, int (*function)(mpfr_ptr, mpfr_src
 using U128 = unsigned __int128;
 using S128 = __int128;
 
-// The 256-bit product a × b as its high and low halves.
-void Multiply(U128 a, U128 b, U128& high, U128& low) {
+// The 256-bit product a × b as its high and low halves. Inlined: the
+// series call it once per term.
+[[gnu::always_inline]] inline void Multiply(U128 a, U128 b, U128& high, U128& low) {
   const std::uint64_t a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
   const std::uint64_t b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
   const U128 p00 = static_cast<U128>(a0) * b0, p01 = static_cast<U128>(a0) * b1;
@@ -110,7 +137,7 @@ void Multiply(U128 a, U128 b, U128& high, U128& low) {
 }
 
 // (a × b) >> shift for 0 < shift < 256, assuming the result fits.
-U128 MultiplyShift(U128 a, U128 b, int shift) {
+[[gnu::always_inline]] inline U128 MultiplyShift(U128 a, U128 b, int shift) {
   U128 high, low;
   Multiply(a, b, high, low);
   if (shift >= 128) return high >> (shift - 128);
@@ -176,7 +203,9 @@ constexpr int kLnFraction = 112;      // fixed point of the logarithm's sum
 constexpr int kSeriesFraction = 124;  // of the logarithm's series
 constexpr int kExpFraction = 126;     // of the reduced exponential argument
 constexpr int kFirstLnIndex = 90, kLastLnIndex = 182;
-constexpr int kLnSeriesTerms = 18, kExpSeriesTerms = 14;
+constexpr int kLnSeriesTerms = 12, kExpSeriesTerms = 14;
+constexpr int kFirstFullTerm = 4;     // of the logarithm's series, see FastLn
+constexpr int kFirstFullExpTerm = 8;  // of the exponential's series, see FastExp
 
 // The reciprocal of j / 128 to 24 bits: exact products with it.
 std::uint64_t Reciprocal(int j) { return ((std::uint64_t{1} << 31) + j / 2) / j; }
@@ -184,12 +213,15 @@ std::uint64_t Reciprocal(int j) { return ((std::uint64_t{1} << 31) + j / 2) / j;
 struct Tables {
   S128 ln2_high;  // ln 2 × 2^112, then the next 64 bits
   std::uint64_t ln2_low;
-  S128 ln_reciprocal[kLastLnIndex + 1];  // ln(Reciprocal(j) / 2^24) × 2^112
-  U128 inverse[kLnSeriesTerms + 1];      // 2^124 / (n + 1)
-  U128 ln2_over_256;                     // ln 2 / 256 × 2^126, then 64 more bits
+  S128 ln_reciprocal[kLastLnIndex + 1];             // ln(Reciprocal(j) / 2^24) × 2^112
+  std::uint64_t reciprocal[kLastLnIndex + 1];       // Reciprocal(j): a division costs more
+  U128 inverse[kLnSeriesTerms + 1];                 // 2^124 / (n + 1)
+  std::uint64_t short_inverse[kLnSeriesTerms + 1];  // 2^64 / (n + 1), for n >= 1
+  U128 ln2_over_256;                                // ln 2 / 256 × 2^126, then 64 more bits
   std::uint64_t ln2_over_256_low;
-  U128 power_of_two[256];                       // 2^(j / 256) × 2^127
-  U128 inverse_factorial[kExpSeriesTerms + 1];  // 2^126 / n!
+  U128 power_of_two[256];                                      // 2^(j / 256) × 2^127
+  U128 inverse_factorial[kExpSeriesTerms + 1];                 // 2^126 / n!
+  std::uint64_t short_inverse_factorial[kExpSeriesTerms + 1];  // 2^64 / n!, for n >= 2
 };
 
 const Tables& GetTables() {
@@ -212,6 +244,7 @@ const Tables& GetTables() {
     mpfr_frac(w, w, MPFR_RNDN);
     t.ln2_over_256_low = static_cast<std::uint64_t>(FixedPoint(w, 64));
     for (int j = kFirstLnIndex; j <= kLastLnIndex; ++j) {
+      t.reciprocal[j] = Reciprocal(j);
       mpfr_set_ui_2exp(v, Reciprocal(j), -24, MPFR_RNDN);
       mpfr_log(v, v, MPFR_RNDN);
       t.ln_reciprocal[j] = FixedPoint(v, kLnFraction);
@@ -223,11 +256,16 @@ const Tables& GetTables() {
     }
     mpfr_clear(v);
     mpfr_clear(w);
-    for (int n = 0; n <= kLnSeriesTerms; ++n) t.inverse[n] = (U128{1} << kSeriesFraction) / (n + 1);
+    for (int n = 0; n <= kLnSeriesTerms; ++n) {
+      t.inverse[n] = (U128{1} << kSeriesFraction) / (n + 1);
+      t.short_inverse[n] = n == 0 ? 0 : static_cast<std::uint64_t>((U128{1} << 64) / (n + 1));
+    }
     U128 factorial = 1;
     for (int n = 0; n <= kExpSeriesTerms; ++n) {
       if (n > 1) factorial *= n;
       t.inverse_factorial[n] = (U128{1} << kExpFraction) / factorial;
+      t.short_inverse_factorial[n] =
+          n < 2 ? 0 : static_cast<std::uint64_t>((U128{1} << 64) / factorial);
     }
     return t;
   }();
@@ -263,7 +301,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
       static_cast<int>((static_cast<U128>(p.significand) + (U128{1} << (denominator_bits - 8))) >>
                        (denominator_bits - 7));
   // t = T / 2^(denominator_bits + 24), exact.
-  const S128 t_scaled = static_cast<S128>(static_cast<U128>(p.significand) * Reciprocal(j)) -
+  const S128 t_scaled = static_cast<S128>(static_cast<U128>(p.significand) * tables.reciprocal[j]) -
                         (S128{1} << (denominator_bits + 24));
   if (t_scaled == 0 && k == 0) {
     out = {0, 0};  // ln 1
@@ -273,20 +311,33 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const U128 t_magnitude = static_cast<U128>(t_negative ? -t_scaled : t_scaled);
   // P(t) = sum of (-t)^n / (n + 1), by Horner, in 2^-124 units; P > 0.
   const U128 t_series = t_magnitude << (kSeriesFraction - denominator_bits - 24);
-  U128 series = tables.inverse[kLnSeriesTerms];
-  for (int n = kLnSeriesTerms - 1; n >= 0; --n) {
+  // The terms from t^kFirstFullTerm on weigh less than 2^-29.6 in P: their
+  // part of the Horner scheme runs in 64-bit fixed point (2^-64 units, error
+  // below 2.1 units), which adds less than 2^-92.5 to P (see the top of the
+  // file).
+  const auto t_short = static_cast<std::uint64_t>(t_series >> (kSeriesFraction - 64));
+  std::uint64_t short_series = tables.short_inverse[kLnSeriesTerms];
+  for (int n = kLnSeriesTerms - 1; n >= kFirstFullTerm; --n) {
+    const auto product =
+        static_cast<std::uint64_t>((static_cast<U128>(t_short) * short_series) >> 64);
+    short_series =
+        t_negative ? tables.short_inverse[n] + product : tables.short_inverse[n] - product;
+  }
+  U128 series = static_cast<U128>(short_series) << (kSeriesFraction - 64);
+  for (int n = kFirstFullTerm - 1; n >= 0; --n) {
     const U128 product = MultiplyShift(t_series, series, kSeriesFraction);
     series = t_negative ? tables.inverse[n] + product : tables.inverse[n] - product;
   }
   const int t_shift = denominator_bits + 24 + kSeriesFraction;  // T × P × 2^-t_shift
   if (k == 0 && j == 128) {
-    // ln x = t P(t), whatever its size: keep it relative. P is within about
-    // 40 units of 2^-124 (2^-118 relative).
+    // ln x = t P(t), whatever its size: keep it relative. P is within 2^-92
+    // of P(t) >= 0.99 (2^-91.9 relative).
     U128 high, low;
     Multiply(t_magnitude, series, high, low);
-    return RoundApproximation(Normalized(t_negative, -t_shift, high, low, U128{1} << 12), out);
+    return RoundApproximation(Normalized(t_negative, -t_shift, high, low, U128{1} << 36), out);
   }
-  // Otherwise |ln x| > 2^-8.1: an absolute error of a few 2^-112 is enough.
+  // Otherwise |ln x| > 2^-8.1: an absolute error below 2^14 units of 2^-112
+  // (2^-98 relative) is enough.
   S128 sum = static_cast<S128>(k) * tables.ln2_high +
              ((static_cast<S128>(k) * tables.ln2_low) >> 64) - tables.ln_reciprocal[j];
   const S128 log1p = static_cast<S128>(MultiplyShift(t_magnitude, series, t_shift - kLnFraction));
@@ -294,8 +345,8 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const bool negative = sum < 0;
   const U128 magnitude = static_cast<U128>(negative ? -sum : sum);
   const int shift = std::countl_zero(static_cast<std::uint64_t>(magnitude >> 64));
-  return RoundApproximation({negative, -kLnFraction - shift, magnitude << shift, U128{8} << shift},
-                            out);
+  return RoundApproximation(
+      {negative, -kLnFraction - shift, magnitude << shift, U128{1} << (14 + shift)}, out);
 }
 
 // e^x = 2^q × 2^(j/256) × e^y with x = (256 q + j) ln 2 / 256 + y, |y| < 2^-8.4,
@@ -314,9 +365,19 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   const Tables& tables = GetTables();
   // The nearest multiple of ln 2 / 256 (a double estimate is enough: only the
   // size of y depends on it), then y exactly modulo 2^128 in 2^-126 units.
-  const double estimate = std::ldexp(static_cast<double>(p.significand), p.exponent);
+  // The power of two 2^exponent (-123 .. -50 here) is built from its bits,
+  // and the rounding is a truncation after an offset that keeps it
+  // positive (|x| × 256 / ln 2 < 2^23): library calls cost more than the
+  // rest of the reduction.
+  const std::uint64_t power_bits = static_cast<std::uint64_t>(p.exponent + 1023) << 52;
+  double power_of_two;
+  std::memcpy(&power_of_two, &power_bits, sizeof power_of_two);
+  const double estimate =
+      static_cast<double>(static_cast<std::int64_t>(p.significand >> 1)) * 2 * power_of_two;
   const long long k =
-      std::llround((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453));
+      static_cast<long long>((p.negative ? -estimate : estimate) * (256 / 0.6931471805599453) +
+                             0x1p23 + 0.5) -
+      (1LL << 23);
   U128 x_fixed = static_cast<U128>(p.significand) << (p.exponent + kExpFraction);
   if (p.negative) x_fixed = 0 - x_fixed;
   const S128 k_wide = k;
@@ -326,8 +387,19 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   const bool y_negative = y < 0;
   const U128 y_magnitude = static_cast<U128>(y_negative ? -y : y);
   // e^y = sum of y^n / n!, by Horner, in 2^-126 units.
-  U128 series = tables.inverse_factorial[kExpSeriesTerms];
-  for (int n = kExpSeriesTerms - 1; n >= 0; --n) {
+  // The terms from y^kFirstFullExpTerm on weigh less than 2^-67: their part
+  // of the Horner scheme runs in 64-bit fixed point (2^-64 units, error
+  // below 2 units), which adds less than one unit of 2^-126 to the sum.
+  const auto y_short = static_cast<std::uint64_t>(y_magnitude >> (kExpFraction - 64));
+  std::uint64_t short_series = tables.short_inverse_factorial[kExpSeriesTerms];
+  for (int n = kExpSeriesTerms - 1; n >= kFirstFullExpTerm; --n) {
+    const auto product =
+        static_cast<std::uint64_t>((static_cast<U128>(y_short) * short_series) >> 64);
+    short_series = y_negative ? tables.short_inverse_factorial[n] - product
+                              : tables.short_inverse_factorial[n] + product;
+  }
+  U128 series = static_cast<U128>(short_series) << (kExpFraction - 64);
+  for (int n = kFirstFullExpTerm - 1; n >= 0; --n) {
     const U128 product = MultiplyShift(y_magnitude, series, kExpFraction);
     series =
         y_negative ? tables.inverse_factorial[n] - product : tables.inverse_factorial[n] + product;

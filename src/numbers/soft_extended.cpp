@@ -103,7 +103,11 @@ SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
   return quiet(a_nan ? a : b);
 }
 
-SoftExtended AddMagnitudes(SoftExtended a, SoftExtended b, bool b_negated) {
+}  // namespace
+
+namespace soft_extended_detail {
+
+SoftExtended Add(SoftExtended a, SoftExtended b, bool b_negated) {
   if (a.is_nan() || b.is_nan()) return PropagateNaN(a, b);
   const bool b_sign = b.sign() != b_negated;
   if (a.is_inf() || b.is_inf()) {
@@ -138,7 +142,7 @@ SoftExtended AddMagnitudes(SoftExtended a, SoftExtended b, bool b_negated) {
   return Round(y.negative, exponent, my - mx, false);
 }
 
-}  // namespace
+}  // namespace soft_extended_detail
 
 SoftExtended::SoftExtended(double v) {
   std::uint64_t bits;
@@ -202,10 +206,9 @@ SoftExtended::SoftExtended(long double v) {
 #endif
 }
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) { return AddMagnitudes(a, b, false); }
-SoftExtended operator-(SoftExtended a, SoftExtended b) { return AddMagnitudes(a, b, true); }
+namespace soft_extended_detail {
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended Multiply(SoftExtended a, SoftExtended b) {
   if (a.is_nan() || b.is_nan()) return PropagateNaN(a, b);
   const bool negative = a.sign() != b.sign();
   if (a.is_inf() || b.is_inf()) {
@@ -218,7 +221,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
                false);
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
+SoftExtended Divide(SoftExtended a, SoftExtended b) {
   if (a.is_nan() || b.is_nan()) return PropagateNaN(a, b);
   const bool negative = a.sign() != b.sign();
   if (a.is_inf()) return b.is_inf() ? kDefaultNaN : Infinity(negative);
@@ -226,41 +229,38 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   if (b.is_zero()) return a.is_zero() ? kDefaultNaN : Infinity(negative);
   if (a.is_zero()) return Zero(negative);
   const Unpacked x = Unpack(a), y = Unpack(b);
-  // 65 bits of quotient at least (x / y > 1/2), then 63 more and a remainder.
-  const U128 numerator = static_cast<U128>(x.significand) << 64;
-  const U128 high = numerator / y.significand;
-  const std::uint64_t remainder = static_cast<std::uint64_t>(numerator % y.significand);
-  const U128 low_numerator = static_cast<U128>(remainder) << 63;
-  const std::uint64_t low = static_cast<std::uint64_t>(low_numerator / y.significand);
-  const bool sticky = low_numerator % y.significand != 0;
-  return Round(negative, x.exponent - y.exponent - 64 - 63, high << 63 | low, sticky);
+  // The 64-bit quotient of x.significand × 2^63 or × 2^64 by y.significand,
+  // as in the fast path, with the remainder as the rounding and sticky bits.
+  int exponent = x.exponent - y.exponent - 63;
+  std::uint64_t high = x.significand >> 1, low = x.significand << 63;
+  if (x.significand < y.significand) {
+    high = x.significand;
+    low = 0;
+    --exponent;
+  }
+  std::uint64_t remainder;
+  const std::uint64_t q = DivideWide(high, low, y.significand, remainder);
+  return Round(negative, exponent - 64,
+               static_cast<U128>(q) << 64 | RestOfRemainder(remainder, y.significand), false);
 }
 
-SoftExtended SoftSqrt(SoftExtended x) {
+SoftExtended SquareRoot(SoftExtended x) {
   if (x.is_nan()) return PropagateNaN(x, x);
   if (x.is_zero()) return x;
   if (x.sign()) return kDefaultNaN;
   if (x.is_inf()) return x;
   const Unpacked u = Unpack(x);
-  // value = s × 2^e; with e + 63 even the root of s × 2^63 or of s × 2^64
-  // carries 64 bits: r = floor(sqrt(M)), M - r² decides the rounding (a tie
-  // is impossible).
+  // value = s × 2^e; with e - shift even the root of s × 2^shift carries 64
+  // bits: r = floor(sqrt(M)), M - r² decides the rounding (a tie is
+  // impossible: excess > r means above the halfway point r + 1/2).
   const int shift = (u.exponent & 1) != 0 ? 63 : 64;
-  const U128 m = static_cast<U128>(u.significand) << shift;  // 2^126 <= m < 2^128
-  const int exponent = (u.exponent - shift) / 2;
-  // A double estimate (within about 2^11), one Newton step from it, then
-  // the exact floor by steps of one.
-  const double estimate = std::sqrt(static_cast<double>(m));
-  U128 wide_root = estimate >= 0x1p64 ? UINT64_MAX : static_cast<std::uint64_t>(estimate);
-  wide_root = (wide_root + m / wide_root) / 2;
-  std::uint64_t r = wide_root > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(wide_root);
-  while (static_cast<U128>(r) * r > m) --r;
-  while (r != UINT64_MAX && static_cast<U128>(r + 1) * (r + 1) <= m) ++r;
-  const U128 excess = m - static_cast<U128>(r) * r;
-  // Round with sticky: excess > r means above the halfway point r + 1/2.
-  U128 wide = static_cast<U128>(r) << 1 | (excess > r ? 1 : 0);
-  return Round(false, exponent - 1, wide, excess != 0);
+  U128 excess;
+  const std::uint64_t r = SquareRootWide(static_cast<U128>(u.significand) << shift, excess);
+  const std::uint64_t rest = excess == 0 ? 0 : excess > r ? kHalf + 1 : 1;
+  return Round(false, (u.exponent - shift) / 2 - 64, static_cast<U128>(r) << 64 | rest, false);
 }
+
+}  // namespace soft_extended_detail
 
 int SoftCompare(SoftExtended a, SoftExtended b) {
   if (a.is_nan() || b.is_nan()) return 2;

@@ -101,21 +101,21 @@ class SoftExtended {
   ExtendedEncoding bits_;
 };
 
-// Each rounded once, to nearest with ties to even.
-SoftExtended operator+(SoftExtended a, SoftExtended b);
-SoftExtended operator-(SoftExtended a, SoftExtended b);
-SoftExtended operator*(SoftExtended a, SoftExtended b);
-SoftExtended operator/(SoftExtended a, SoftExtended b);
-SoftExtended SoftSqrt(SoftExtended x);
+// Each rounded once, to nearest with ties to even. The common case, normal
+// operands and a normal result, is computed inline below; everything else
+// (zeros, subnormals, infinities, not-a-numbers, unsupported encodings, a
+// result that overflows or underflows) goes to the general routines.
+inline SoftExtended operator+(SoftExtended a, SoftExtended b);
+inline SoftExtended operator-(SoftExtended a, SoftExtended b);
+inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+inline SoftExtended operator/(SoftExtended a, SoftExtended b);
+inline SoftExtended SoftSqrt(SoftExtended x);
 
 // Ordered comparisons: false whenever a not-a-number takes part; -0 == 0.
 int SoftCompare(SoftExtended a, SoftExtended b);  // -1, 0, 1, or 2 when unordered
-inline bool operator==(SoftExtended a, SoftExtended b) { return SoftCompare(a, b) == 0; }
-inline bool operator<(SoftExtended a, SoftExtended b) { return SoftCompare(a, b) == -1; }
-inline bool operator<=(SoftExtended a, SoftExtended b) {
-  const int c = SoftCompare(a, b);
-  return c == -1 || c == 0;
-}
+inline bool operator==(SoftExtended a, SoftExtended b);
+inline bool operator<(SoftExtended a, SoftExtended b);
+inline bool operator<=(SoftExtended a, SoftExtended b);
 inline bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
 inline bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
 
@@ -127,3 +127,5 @@ float SoftToFloat(SoftExtended x);
 long double SoftToLongDouble(SoftExtended x);
 
 }  // namespace korva
+
+#include "numbers/soft_extended_inline.h"

@@ -7,44 +7,16 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
-// mpfr.h declares its uintmax_t functions only after <stdint.h>.
-#include <mpfr.h>
-#include <stdint.h>  // NOLINT
 
+#include "mpfr_reference.h"
 #include "numbers/extended.h"
 
 namespace korva {
 namespace {
 
-using Function = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using testing::Reference;
 
-// The extended number nearest to function(x), for a normal result.
-ExtendedEncoding Reference(Function function, ExtendedEncoding x) {
-  mpfr_t exact, rounded;
-  mpfr_init2(exact, 256);
-  mpfr_init2(rounded, 64);
-  const int biased = x.sign_exponent & 0x7FFF;
-  mpfr_set_uj_2exp(exact, x.significand, (biased == 0 ? 1 : biased) - 16383 - 63, MPFR_RNDN);
-  if (x.sign_exponent & 0x8000) mpfr_neg(exact, exact, MPFR_RNDN);
-  function(exact, exact, MPFR_RNDN);
-  mpfr_set(rounded, exact, MPFR_RNDN);
-  if (mpfr_zero_p(rounded)) {  // ln 1
-    mpfr_clear(exact);
-    mpfr_clear(rounded);
-    return {0, 0};
-  }
-  ExtendedEncoding e{static_cast<std::uint16_t>((mpfr_signbit(rounded) ? 0x8000 : 0) |
-                                                (mpfr_get_exp(rounded) - 1 + 16383)),
-                     0};
-  mpfr_abs(rounded, rounded, MPFR_RNDN);
-  mpfr_set_exp(rounded, 64);
-  e.significand = mpfr_get_uj(rounded, MPFR_RNDN);
-  mpfr_clear(exact);
-  mpfr_clear(rounded);
-  return e;
-}
-
-void ExpectCorrectlyRounded(Function function, Extended (*ours)(Extended), Extended x,
+void ExpectCorrectlyRounded(testing::Function function, Extended (*ours)(Extended), Extended x,
                             const char* name) {
   const ExtendedEncoding expected = Reference(function, x.Encoding());
   const ExtendedEncoding actual = ours(x).Encoding();
