@@ -8,6 +8,8 @@
 #   - each page handler from box texts to written texts, in microseconds
 #     (target well under 1 ms), on the hardware and the portable extended
 #     value side by side (portable under 10 us; hardware no slower);
+#   - a click with its journal entry written and flushed to disk, against the
+#     click alone (target: at most 1 ms more, median);
 #   - start-up to the main window mapped, and peak memory, against a floor
 #     program, alternately on a private Xvfb (targets <= 1.20 and <= 1.15).
 # Usage: bench/run.sh [BUILD_DIR] [START_UP_RUNS]   (defaults: build, 15)
@@ -32,6 +34,18 @@ fi
 echo
 echo "== page handlers, hardware and portable side by side (portable: target under 10 us each)"
 "$build/bench/handlers_bench" --benchmark_min_time=0.05 "${repeated[@]}"
+
+echo
+echo "== journal: a click with its entry written to disk (fsync) against the click alone"
+"$build/bench/journal_bench" "$build/bench/journal-bench"
+# The same in memory (tmpfs, where fsync waits for no device): the cost of
+# the journal's own code, apart from the disk's.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  echo "-- the same on tmpfs: the journal's own code, without the disk"
+  shm=$(mktemp -d /dev/shm/korva-journal-bench.XXXXXX)
+  "$build/bench/journal_bench" "$shm"
+  rm -rf "$shm"
+fi
 
 echo
 echo "== start-up"

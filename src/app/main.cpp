@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/version.h"
+#include "journal/day_file_store.h"
 #include "platform/application.h"
 #include "platform/style.h"
 #include "platform/translations.h"
@@ -32,9 +33,12 @@ int main(int argc, char* argv[]) {
   korva::platform::Application application;
   application.SetTitle("KORVA");
 
+  // The journal of calculations, in the user's data folder.
+  korva::journal::DayFileStore journalFiles(korva::journal::DefaultFolder());
   // The main window, which creates the about box and the help window,
   // hidden. Showing the main window opens the about box over it.
   korva::MainWindow form1(nullptr, korva::MainWindow::PageBuilding::WhenFirstShown);
+  form1.KeepJournalIn(journalFiles);
   QApplication::setWindowIcon(form1.windowIcon());  // shared, not loaded again
   form1.show();
   return app.exec();

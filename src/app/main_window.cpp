@@ -10,6 +10,7 @@
 #include "app/about_box.h"
 #include "app/help_window.h"
 #include "app/images.h"
+#include "app/journal_window.h"
 #include "platform/application.h"
 
 namespace korva {
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent, PageBuilding building) : QMainWindow(par
   setWindowTitle(QStringLiteral("Calculs KORVA Rapides"));
   setWindowIcon(ApplicationIcon());
 
+  session_.beforeShowing = [this](const calc::Outcome& outcome) { RecordCalculation(outcome); };
   CreatePages(building);  // before the menu, whose items show the pages
   CreateMenu();
   // Top-level windows of their own, hidden until the menu or the show
@@ -67,6 +69,8 @@ void MainWindow::CreateMenu() {
   };
 
   fileMenu = addMenu("Fichier1", "&Fichier");
+  journalAction = addItem(fileMenu, "Journal1", "&Journal", QKeySequence(Qt::CTRL | Qt::Key_J),
+                          [this] { ShowJournal(); });
   quitAction = addItem(fileMenu, "Quitter1", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
                        [] { QApplication::quit(); });
 

@@ -20,6 +20,7 @@
 #include "app/leak_page.h"
 #include "app/ph_page.h"
 #include "app/tnt_page.h"
+#include "journal/journal.h"
 #include "platform/application.h"
 #include "platform/state_binding.h"
 
@@ -30,6 +31,7 @@ namespace korva {
 
 class AboutBox;
 class HelpWindow;
+class JournalWindow;
 
 class MainWindow : public QMainWindow {
  public:
@@ -68,6 +70,7 @@ class MainWindow : public QMainWindow {
   QWidget* conversionsSheet;
 
   QMenu* fileMenu;
+  QAction* journalAction;
   QAction* quitAction;
   QMenu* pageMenu;
   QMenu* aboutMenu;
@@ -78,6 +81,20 @@ class MainWindow : public QMainWindow {
   void ShowHelp();
   // Shows the about box modally; returns once the user has closed it.
   void ShowAbout();
+
+  // The journal of the calculations, in memory only until KeepJournalIn.
+  const journal::Journal& journal() const { return journal_; }
+  // Keeps the journal in `storage` from now on, starting from the day's
+  // entries already there. `storage` outlives the window.
+  void KeepJournalIn(journal::Storage& storage);
+  // Adds `entry` to the journal, written before its texts are shown.
+  // Returns the message to show once they are (the journal cannot be
+  // written: told once), or "".
+  std::string Record(journal::Entry entry);
+  // Shows the journal window beside the main window, or brings it to the
+  // front; null until first shown.
+  void ShowJournal();
+  JournalWindow* journalWindow() const { return journalWindow_.get(); }
 
  private:
   // The designed texts follow the separator the user has at start.
@@ -91,6 +108,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ConversionsPage> conversionsPage_;
   std::unique_ptr<AboutBox> aboutBox_;
   std::unique_ptr<HelpWindow> helpWindow_;
+  journal::Journal journal_{nullptr};
+  std::unique_ptr<JournalWindow> journalWindow_;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,6 +117,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateMenu();
+  // Told of every calculation before it shows: adds its journal entry.
+  void RecordCalculation(const calc::Outcome& outcome);
   void CreatePages(PageBuilding building);
   // Builds the page at `index` of the page control, once.
   void BuildPage(int index);

@@ -353,16 +353,22 @@ class Program:
         self.environment = environment or {}
         self.process = None
         self.log_path = os.path.join(desktop.out_dir, name + ".log")
+        # The user's data folder, where the journal of calculations is kept:
+        # one of its own for each run unless given, never the caller's.
+        self.data_home = os.path.join(desktop.runtime_dir, "data-" + name)
+        # Run in the program's process before it starts (limits, signals).
+        self.preexec_fn = None
 
     # ---- life
     def start(self):
         env = dict(self.desktop.env)
         env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8")
+                   LC_ALL="fr_FR.UTF-8", LANG="fr_FR.UTF-8", XDG_DATA_HOME=self.data_home)
         env.update(self.environment)
         self._log = open(self.log_path, "w")
         self.process = subprocess.Popen([self.executable], env=env, stdout=self._log,
-                                        stderr=subprocess.STDOUT, start_new_session=True)
+                                        stderr=subprocess.STDOUT, start_new_session=True,
+                                        preexec_fn=self.preexec_fn)
         self.app = wait_until(self._find_app, "the program on the accessibility bus", 20)
         self.frame = wait_until(lambda: self.check_running() or self.top_window(MAIN_TITLE),
                                 "the main window", 20)

@@ -24,12 +24,16 @@ class ProgramTest(unittest.TestCase):
         # Cleanups run last to first: the picture is taken before the program ends.
         self.addCleanup(self.program.stop)
         self.addCleanup(self._picture_if_failed)
+        self.configure(self.program)
         self.program.start()
         if self.dismiss_about:  # the about box comes up at every start
             self.program.wait_box(ABOUT)
             # Closing it hands the keyboard to the main window, as a window
             # manager would (none runs here).
             self.program.close_box(ABOUT)
+
+    def configure(self, program):
+        """Sets up the program before it starts; nothing by default."""
 
     def _picture_if_failed(self):
         result = getattr(getattr(self, "_outcome", None), "result", None)

@@ -1,0 +1,81 @@
+// What the journal adds to a click: "Calculer" of the gas-law page through
+// the calculator session, timed alone and with its journal entry built and
+// written to a day file on disk (fsync included), the two alternating so
+// that both see the same machine. Prints the medians and their difference
+// (target: at most 1 ms), and the ratio to the click alone.
+//
+// Usage: journal_bench [FOLDER] [CLICKS]  (defaults: journal-bench, 2000);
+// the day file written there is removed at the end.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "calc/session.h"
+#include "journal/day_file_store.h"
+#include "journal/outcome_entry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> samples) {
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+
+double Percentile90(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() * 9 / 10];
+}
+
+double Microseconds(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace korva;
+  const std::string folder = argc > 1 ? argv[1] : "journal-bench";
+  const int clicks = argc > 2 ? std::atoi(argv[2]) : 2000;
+
+  calc::Session session(',');
+  journal::DayFileStore store(folder);
+  journal::Journal journal(&store);
+  std::vector<double> alone;
+  std::vector<double> journaled;
+  long written = 0;
+  for (int i = 0; i < clicks; ++i) {
+    session.SetText("Edit1", "0");
+    Clock::time_point start = Clock::now();
+    calc::Outcome outcome = session.Run("Button1");
+    alone.push_back(Microseconds(start));
+
+    session.SetText("Edit1", "0");
+    start = Clock::now();
+    outcome = session.Run("Button1");
+    if (auto entry = journal::EntryOf(outcome, journal::LocalDateAndTime(std::time(nullptr))))
+      written += journal.Add(std::move(*entry)) == journal::Written::Yes;
+    journaled.push_back(Microseconds(start));
+  }
+  journal.Clear();
+  std::remove(store.PathOf(journal::LocalDateAndTime(std::time(nullptr)).date).c_str());
+
+  const double without = Median(alone);
+  const double with = Median(journaled);
+  std::printf("click alone:              median %8.1f us   90th percentile %8.1f us\n", without,
+              Percentile90(alone));
+  std::printf("click with journal entry: median %8.1f us   90th percentile %8.1f us\n", with,
+              Percentile90(journaled));
+  std::printf("the journal adds %.1f us a click (target at most 1000 us); ratio %.1f\n",
+              with - without, with / without);
+  if (written != clicks) {
+    std::printf("only %ld of %d entries were written in %s\n", written, clicks, folder.c_str());
+    return 1;
+  }
+  return 0;
+}

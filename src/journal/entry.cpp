@@ -1,0 +1,106 @@
+#include "journal/entry.h"
+
+#include <cstdio>
+
+namespace korva::journal {
+
+bool ShowedSomething(const Entry& entry) {
+  return !entry.wrote.empty() || !entry.warning.empty() || !entry.errorReport.empty();
+}
+
+LocalMoment LocalDateAndTime(std::time_t moment) {
+  std::tm local{};
+  localtime_r(&moment, &local);
+  char date[40];
+  char time[40];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return {date, time};
+}
+
+std::string LabelledLine(const LabelledText& value) { return value.name + " = " + value.text; }
+
+namespace {
+
+// One labelled line of an entry; the text's own line breaks are followed
+// by the indentation, so that the entry stays one block.
+void AppendLine(std::string& out, const char* label, const std::string& text) {
+  out += "  ";
+  out += label;
+  out += " : ";
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += "    ";
+  }
+  out += '\n';
+}
+
+// A CSV field, always quoted. A spreadsheet takes a cell that begins with
+// '=', '+', '-' or '@' as a formula: such a cell is opened with a "'",
+// which shows the text as text. No field of an entry begins that way (each
+// value cell begins with a control's name), so this only guards the file.
+void AppendCsvField(std::string& out, const std::string& field, bool last) {
+  out += '"';
+  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string::npos)
+    out += '\'';
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  out += last ? "\r\n" : ";";
+}
+
+std::string JoinedLines(const std::vector<LabelledText>& values) {
+  std::string cell;
+  for (const LabelledText& value : values) {
+    if (!cell.empty()) cell += '\n';
+    cell += LabelledLine(value);
+  }
+  return cell;
+}
+
+}  // namespace
+
+std::string PlainText(const Entry& entry) {
+  std::string out = entry.date + " " + entry.time + "  " + entry.page + " : " + entry.ran + "\n";
+  for (const LabelledText& value : entry.read) AppendLine(out, "lu", LabelledLine(value));
+  for (const LabelledText& value : entry.wrote) AppendLine(out, "écrit", LabelledLine(value));
+  if (!entry.warning.empty()) AppendLine(out, "avertissement", entry.warning);
+  if (!entry.errorReport.empty()) AppendLine(out, "erreur", entry.errorReport);
+  return out;
+}
+
+std::string PlainText(const std::vector<Entry>& entries) {
+  std::string out;
+  for (const Entry& entry : entries) {
+    if (!out.empty()) out += '\n';
+    out += PlainText(entry);
+  }
+  return out;
+}
+
+std::string Csv(const std::vector<Entry>& entries) {
+  std::string out = "\xEF\xBB\xBF";
+  const std::vector<std::string> heading = {"Date",          "Heure",        "Page",
+                                            "Calcul",        "Valeurs lues", "Valeurs écrites",
+                                            "Avertissement", "Erreur"};
+  for (std::size_t i = 0; i < heading.size(); ++i)
+    AppendCsvField(out, heading[i], i + 1 == heading.size());
+  for (const Entry& entry : entries) {
+    const std::string fields[] = {entry.date,
+                                  entry.time,
+                                  entry.page,
+                                  entry.ran,
+                                  JoinedLines(entry.read),
+                                  JoinedLines(entry.wrote),
+                                  entry.warning,
+                                  entry.errorReport};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+      AppendCsvField(out, fields[i], i + 1 == std::size(fields));
+  }
+  return out;
+}
+
+}  // namespace korva::journal
