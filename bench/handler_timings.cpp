@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,25 +28,35 @@ using calc::CalculationDescription;
 using calc::Calculator;
 
 // What each calculation's run starts from, beyond the designed texts: the
-// box that holds 0 so that a solving calculation computes, or the pick it
-// needs; by the designed name of what runs it.
+// box that holds 0 so that a solving calculation computes, or the item it
+// picks; by the designed name of what runs it.
 const std::map<std::string, std::vector<std::pair<const char*, const char*>>> kPreparations = {
     {"Button1", {{"Edit1", "0"}}},
     {"Button4", {{"Edit10", "0"}}},
     {"Button6", {{"Edit15", "0"}}},
     {"Button7", {{"Edit23", "0"}}},
-    {"Button10", {{"ComboBox2", calc::kLeakKinds[0].name}}},
+    {"Button10", {{"ComboBox2", "Mono-Phasique"}}},
     {"Button11", {{"Edit33", "0"}, {"Edit34", "2"}, {"Edit35", "3"}}},
     {"Button12", {{"Edit40", "0"}}},
 };
 
-void RunHandler(benchmark::State& state, const char* control,
-                const CalculationDescription* calculation) {
-  Calculator prepared;
-  prepared.shared().lastResult = Extended(2);  // for the released-vapour row
+// A session ready to run `control`: a last result to take a share of (the
+// released-vapour row), left by solving the gas law once, then the
+// control's own preparation.
+calc::Session PreparedSession(const char* control) {
+  calc::Session session(',');
+  session.SetText("Edit1", "0");
+  session.Run("Button1");
   if (auto found = kPreparations.find(control); found != kPreparations.end())
     for (const auto& [name, text] : found->second)
-      calc::FindControl(name).control->text(prepared) = text;
+      if (!session.SetText(name, text) && !session.Pick(name, text))
+        throw std::logic_error(std::string("no box or item ") + name + " " + text);
+  return session;
+}
+
+void RunHandler(benchmark::State& state, const char* control,
+                const CalculationDescription* calculation) {
+  const Calculator prepared = PreparedSession(control).calculator();
   const calc::CalculationContext context{',', [](const std::string&, const std::string&) {}};
   Calculator calculator;
   long faults = 0;
@@ -65,11 +76,7 @@ void RunHandler(benchmark::State& state, const char* control,
 // the calculation run by the designed name of its button or box, and its
 // outcome (what it read and changed) built, as every click and exit does.
 void RunThroughSession(benchmark::State& state, const char* control) {
-  calc::Session prepared(',');
-  prepared.calculator().shared().lastResult = Extended(2);
-  if (auto found = kPreparations.find(control); found != kPreparations.end())
-    for (const auto& [name, text] : found->second)
-      if (!prepared.SetText(name, text)) prepared.Pick(name, text);
+  const calc::Session prepared = PreparedSession(control);
   calc::Session session(',');
   for (auto _ : state) {
     session = prepared;

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,44 +29,6 @@ using korva::fuzz::Quoted;
 
 Calculator calculator;
 
-// What the descriptions do not say of a calculation: whether it stores
-// the last result, whether it writes computed values back into the
-// working values it read, and which other working values it may change.
-struct Behaviour {
-  bool storesLastResult;
-  bool writesBack;
-  std::vector<const char*> alsoChanges;  // working values, by name
-};
-const std::map<std::string, Behaviour> kBehaviours = {
-    {"SolveGasLaw", {true, false, {}}},
-    // An oxygen amount of 0 becomes 1.
-    {"ComputeStoichiometricConcentration", {true, true, {}}},
-    {"ComputeTntEquivalence", {true, false, {}}},
-    {"SolveReducedDistance", {true, false, {}}},
-    {"ComputeFireball",
-     {false,
-      false,
-      {"diameterCoefficient", "diameterExponent", "durationCoefficient", "durationExponent"}}},
-    {"ComputeThermalFlux", {true, false, {}}},
-    {"ConvertHydrogenToHydroxide", {false, false, {}}},
-    {"ConvertHydroxideToHydrogen", {false, false, {}}},
-    {"ConvertPhToConcentration", {true, true, {}}},
-    {"ConvertConcentrationToPh", {true, false, {}}},
-    {"SolveMassConcentration", {false, true, {}}},
-    {"ComputeGasDensity", {false, true, {}}},
-    {"ComputeLeakFlow", {true, false, {"dischargeCoefficient", "holeSection"}}},
-    // The percentage is stored as a share: read, scaled, then stored.
-    {"ComputeReleasedVapour", {false, true, {"gasShare", "flow"}}},
-    {"SolveCtaConcentration", {false, true, {}}},
-    {"ConvertKelvinToCelsius", {false, false, {}}},
-    {"ConvertCelsiusToKelvin", {false, false, {}}},
-    {"ConvertCaloriesToJoules", {false, false, {}}},
-    {"ConvertJoulesToCalories", {false, false, {}}},
-    {"ConvertPpmToPercent", {false, false, {}}},
-    {"ConvertPercentToPpm", {false, false, {}}},
-    {"SolveGasConcentration", {true, false, {}}},
-};
-
 // One box a calculation reads, and the working value it reads it into (null
 // when it goes into none of its own).
 struct Read {
@@ -75,13 +36,13 @@ struct Read {
   Single* value;
 };
 
-// A calculation as the descriptions give it, with its behaviour.
+// A calculation as the descriptions give it, with what it may change.
 struct Model {
   const char* name;
   const CalculationDescription* calculation;
-  std::vector<Read> reads;  // its entry boxes, in its order
-  bool storesLastResult;
-  bool writesBack;
+  std::vector<Read> reads;         // its entry boxes, in its order
+  Single* storesResult = nullptr;  // where it stores its result, if it does
+  bool writesBack = false;
   std::vector<Single*> alsoChanges;
 };
 std::vector<Model> models;
@@ -94,13 +55,9 @@ std::vector<const korva::calc::ControlDescription*> lists;
 
 // Every working value, the shared ones first.
 std::vector<Single*> all_working_values;
-std::map<std::string, Single*> working_values_by_name;
 
 void AddWorkingValues(const std::vector<korva::calc::WorkingValueDescription>& values) {
-  for (const auto& working : values) {
-    all_working_values.push_back(&working.value(calculator));
-    working_values_by_name[working.name] = &working.value(calculator);
-  }
+  for (const auto& working : values) all_working_values.push_back(&working.value(calculator));
 }
 
 std::uint32_t Bits(Single s) {
@@ -225,8 +182,7 @@ void RunAndCheck(const Model& model) {
     bool own = false;
     for (const Read& read : model.reads) own = own || read.value == value;
     for (Single* other : model.alsoChanges) own = own || other == value;
-    if (value == &calculator.shared().lastResult)
-      own = model.storesLastResult && !raised_read_fault;
+    if (value == model.storesResult) own = !raised_read_fault;
     if (!own) FUZZ_CHECK(Bits(*value) == before[k], "%s changed working value #%zu", name, k);
   }
 }
@@ -246,23 +202,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (control.kind == ControlKind::DropDownList) lists.push_back(&control);
     if (!control.runs) return;
     const CalculationDescription& calculation = *control.runs;
-    const auto behaviour = kBehaviours.find(calculation.function);
-    FUZZ_CHECK(behaviour != kBehaviours.end(), "%s: behaviour not described", calculation.function);
-    Model model{calculation.function,
-                &calculation,
-                {},
-                behaviour->second.storesLastResult,
-                behaviour->second.writesBack,
-                {}};
+    const korva::calc::CalculationEffects& effects = calculation.effects;
+    Model model{calculation.function, &calculation};
+    if (effects.storesResult) model.storesResult = &effects.storesResult(calculator);
+    model.writesBack = effects.writesBack;
+    for (const auto& value : effects.alsoChanges) model.alsoChanges.push_back(&value(calculator));
     for (const auto& read : calculation.reads) {
       const auto& box = *korva::calc::FindControl(read.control).control;
       if (box.kind != ControlKind::EntryBox) continue;
       model.reads.push_back(
           {&box.text(calculator), read.value ? &read.value(calculator) : nullptr});
-    }
-    for (const char* name : behaviour->second.alsoChanges) {
-      FUZZ_CHECK(working_values_by_name.count(name), "%s: no working value %s", model.name, name);
-      model.alsoChanges.push_back(working_values_by_name[name]);
     }
     models.push_back(std::move(model));
   });

@@ -2,7 +2,7 @@
 // single it stores, so a test accepts no neighbour of it, and a negative
 // zero is not a zero.
 //
-//   EXPECT_TRUE(SameBits(shared.lastResult.value(), 2270.26806640625f));
+//   EXPECT_TRUE(SameBits(stored.value(), 2270.26806640625f));
 #pragma once
 
 #include <gtest/gtest.h>

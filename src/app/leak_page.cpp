@@ -33,7 +33,7 @@ LeakPage::LeakPage(QWidget* sheet, platform::WindowSession& session) : binding_(
   new Label(flowGroup, "Label65", {272, 48, 5, 13}, "x");
   pressureDropBox = binding_.AddBox(flowGroup, "Edit31", {280, 44, 49, 21});
   new Label(flowGroup, "Label66", {336, 48, 6, 13}, "=");
-  flowResult = binding_.AddResult(flowGroup, "Label67", {352, 48, 39, 13});
+  flowLabel = binding_.AddResult(flowGroup, "Label67", {352, 48, 39, 13});
   flowButton = binding_.AddButton(flowGroup, "Button10", {432, 40, 75, 25});
   // m = percentage x flow = released flow
   new Label(flowGroup, "Label68", {8, 80, 298, 13},
@@ -41,8 +41,8 @@ LeakPage::LeakPage(QWidget* sheet, platform::WindowSession& session) : binding_(
   new Label(flowGroup, "Label71", {32, 112, 17, 13}, "m =", "En kg/s");
   releasedPercentBox = binding_.AddBox(flowGroup, "Edit32", {72, 108, 49, 21});
   new Label(flowGroup, "Label73", {136, 112, 5, 13}, "x");
-  massFlowFactor = binding_.AddResult(flowGroup, "Label74", {152, 112, 72, 13});
-  releasedFlowResult = binding_.AddResult(flowGroup, "Label84", {248, 112, 6, 13});
+  massFlowFactorLabel = binding_.AddResult(flowGroup, "Label74", {152, 112, 72, 13});
+  releasedFlowLabel = binding_.AddResult(flowGroup, "Label84", {248, 112, 6, 13});
   releasedButton = binding_.AddButton(flowGroup, "Button9", {432, 104, 75, 25});
   // [C] = flow x CTA
   new Label(flowGroup, "Label72", {16, 144, 235, 13},
@@ -60,7 +60,8 @@ LeakPage::LeakPage(QWidget* sheet, platform::WindowSession& session) : binding_(
                          holeDiameterBox, fluidDensityBox, pressureDropBox, releasedPercentBox,
                          releasedButton, flowButton, concentrationBox, leakFlowBox, ctaBox,
                          ctaButton});
-  for (Label* result : {flowResult, massFlowFactor, releasedFlowResult}) result->AllowSelection();
+  for (Label* result : {flowLabel, massFlowFactorLabel, releasedFlowLabel})
+    result->AllowSelection();
 }
 
 }  // namespace korva

@@ -26,12 +26,12 @@ class LeakPage {
   platform::EntryBox* holeDiameterBox;
   platform::EntryBox* fluidDensityBox;
   platform::EntryBox* pressureDropBox;
-  platform::Label* flowResult;
+  platform::Label* flowLabel;
   platform::Button* flowButton;
   // The released vapour.
   platform::EntryBox* releasedPercentBox;
-  platform::Label* massFlowFactor;  // shows the computed flow once there is one
-  platform::Label* releasedFlowResult;
+  platform::Label* massFlowFactorLabel;  // shows the computed flow once there is one
+  platform::Label* releasedFlowLabel;
   platform::Button* releasedButton;
   // The concentration from a CTA.
   platform::EntryBox* concentrationBox;

@@ -26,10 +26,19 @@ inline ControlDescription Box(const char* name, TextField text, const char* hint
 // An entry box whose exit conversion reads it (into `value`, when it keeps
 // its number) and writes its partner.
 inline ControlDescription ExitBox(ControlDescription box, const char* function, RunCalculation run,
-                                  ValueField value = nullptr) {
-  box.runs = CalculationDescription{function, run, {{box.name, value}}};
+                                  ValueField value = nullptr, CalculationEffects effects = {}) {
+  box.runs = CalculationDescription{function, run, {{box.name, value}}, std::move(effects)};
   return box;
 }
+
+// The effects of a calculation that stores its result in the shared last
+// result; `writesBack` when it also writes computed values into the working
+// values it read.
+inline CalculationEffects StoresLastResult(bool writesBack = false) {
+  return {.storesResult = Field<&SharedValues::lastResult>, .writesBack = writesBack};
+}
+// The effects of one that writes computed values back into what it read.
+inline const CalculationEffects kWritesBack = {.writesBack = true};
 
 // A label only calculations write; `accessibleName` names its value in
 // reports (a screen reader reads the caption itself).

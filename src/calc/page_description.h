@@ -43,10 +43,23 @@ struct ReadDescription {
   ValueField value = nullptr;
 };
 
+// What a calculation may change besides the texts it writes and the
+// working values it reads its boxes into.
+struct CalculationEffects {
+  // Where it stores its result (the shared last result), unless reading a
+  // box faults first.
+  ValueField storesResult = nullptr;
+  // Whether it writes computed values back into working values it read.
+  bool writesBack = false;
+  // The other working values it may change.
+  std::vector<ValueField> alsoChanges;
+};
+
 struct CalculationDescription {
   const char* function;  // the calculation function's name, for traces
   RunCalculation run;
   std::vector<ReadDescription> reads;
+  CalculationEffects effects = {};
 };
 
 struct ControlDescription {

@@ -35,14 +35,14 @@ TEST_F(FormTest, LeakFlowFollowsThePickedKind) {
   LeakPage& page = *form->leakPage();
   page.flowButton->click();
   ExpectOnlyReport("Choisissez le type de fuite.");
-  EXPECT_EQ(page.flowResult->Caption(), "Résultat");
-  EXPECT_EQ(page.massFlowFactor->Caption(), "Débit massique");
+  EXPECT_EQ(page.flowLabel->Caption(), "Résultat");
+  EXPECT_EQ(page.massFlowFactorLabel->Caption(), "Débit massique");
 
   boxes.clear();
   page.leakKindList->setCurrentIndex(1);
   page.flowButton->click();
-  EXPECT_EQ(page.flowResult->Caption(), "1,571");
-  EXPECT_EQ(page.massFlowFactor->Caption(), "1,571");
+  EXPECT_EQ(page.flowLabel->Caption(), "1,571");
+  EXPECT_EQ(page.massFlowFactorLabel->Caption(), "1,571");
   EXPECT_TRUE(SameBits(form->sharedValues().lastResult.value(), 1.57079649f));
   EXPECT_TRUE(boxes.empty());
 }
@@ -60,29 +60,29 @@ TEST_F(FormTest, LeakCtaFaultKeepsTheConcentrationWritten) {
 TEST_F(FormTest, ReleasedVapourUsesTheLastResultOfAnyPage) {
   LeakPage& page = *form->leakPage();
   page.releasedButton->click();
-  EXPECT_EQ(page.releasedFlowResult->Caption(), "= 0,000");
+  EXPECT_EQ(page.releasedFlowLabel->Caption(), "= 0,000");
   EXPECT_EQ(page.leakFlowBox->Text(), "0,000");
 
   page.leakKindList->setCurrentIndex(0);
   page.flowButton->click();
   page.releasedButton->click();
-  EXPECT_EQ(page.releasedFlowResult->Caption(), "= 2,513");
+  EXPECT_EQ(page.releasedFlowLabel->Caption(), "= 2,513");
 
   form->gasLawPage()->pressureBox->SetText("0");
   form->gasLawPage()->solveButton->click();  // 2270,26806640625
   page.releasedButton->click();
-  EXPECT_EQ(page.releasedFlowResult->Caption(), "= 908,107");
+  EXPECT_EQ(page.releasedFlowLabel->Caption(), "= 908,107");
   EXPECT_EQ(page.leakFlowBox->Text(), "908,107");
-  EXPECT_EQ(page.massFlowFactor->Caption(), "6,283");
+  EXPECT_EQ(page.massFlowFactorLabel->Caption(), "6,283");
 
   form->conversionsPage()->ppmBox->SetText("0");
   form->conversionsPage()->concentrationButton->click();  // 3380,28173828125
   page.releasedButton->click();
-  EXPECT_EQ(page.releasedFlowResult->Caption(), "= 1352,110");
+  EXPECT_EQ(page.releasedFlowLabel->Caption(), "= 1352,110");
 
   page.releasedPercentBox->SetText("4O");
   page.releasedButton->click();
-  EXPECT_EQ(page.releasedFlowResult->Caption(), "= 1352,110");
+  EXPECT_EQ(page.releasedFlowLabel->Caption(), "= 1352,110");
   EXPECT_EQ(page.leakFlowBox->Text(), "1352,110");
   EXPECT_EQ(boxes,
             std::vector<ShownBox>{ErrorReport("'4O' n'est pas une valeur flottante correcte.")});

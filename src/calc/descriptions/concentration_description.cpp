@@ -21,7 +21,9 @@ PageDescription DescribeConcentrationPage() {
          Result("Label8", Field<&S::concentrationResult>, "Concentration stoéchiométrique en %"),
          Calculer("Button2",
                   {"ComputeStoichiometricConcentration", Call<ComputeStoichiometricConcentration>,
-                   Reads{{"Edit5", Field<&S::fuelMoles>}, {"Edit6", Field<&S::oxygenMoles>}}}),
+                   Reads{{"Edit5", Field<&S::fuelMoles>}, {"Edit6", Field<&S::oxygenMoles>}},
+                   // An oxygen amount of 0 becomes 1.
+                   StoresLastResult(/*writesBack=*/true)}),
          Result("Label10", Field<&S::lowerExplosiveLimitResult>, "LIE en %"),
          Result("Label12", Field<&S::flashPointPressureResult>,
                 "Pression partielle correspondant au point éclair en bars")}}},
