@@ -4,11 +4,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "app/version.h"
+#include "platform/decimal_separator.h"
 
 namespace korva {
 namespace {
@@ -32,9 +32,8 @@ bool HasArgument(int argc, char* argv[], std::initializer_list<std::string_view>
 }  // namespace
 
 Language CommandLineLanguage() {
-  const char* locale = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
-  return locale != nullptr && std::strncmp(locale, "fr", 2) == 0 ? Language::French
-                                                                 : Language::English;
+  const std::string locale = platform::LocaleNameFromEnvironment("LC_MESSAGES");
+  return locale.starts_with("fr") ? Language::French : Language::English;
 }
 
 std::string HelpText(Language language) {

@@ -20,8 +20,8 @@ char DecimalSeparatorFromLocaleText(std::string_view utf8) {
   return '.';
 }
 
-std::string LocaleNameFromEnvironment() {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+std::string LocaleNameFromEnvironment(const char* category) {
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && value[0] != '\0') return value;
   }

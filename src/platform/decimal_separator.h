@@ -21,9 +21,9 @@ char ReadUserDecimalSeparator();
 //   "," -> ','    "." -> '.'    "" -> '.'    "٫" (U+066B) -> '.'
 char DecimalSeparatorFromLocaleText(std::string_view utf8);
 
-// The name of the user's numeric locale: the first non-empty of the
-// environment variables LC_ALL, LC_NUMERIC and LANG, or "" when all are unset
-// or empty.
-std::string LocaleNameFromEnvironment();
+// The name of the user's locale for one category (LC_NUMERIC for numbers,
+// LC_MESSAGES for texts): the first non-empty of the environment variables
+// LC_ALL, the category's and LANG, or "" when all are unset or empty.
+std::string LocaleNameFromEnvironment(const char* category = "LC_NUMERIC");
 
 }  // namespace korva::platform

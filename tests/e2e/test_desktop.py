@@ -8,7 +8,7 @@ import tempfile
 
 from harness import (ABOUT, PopupMenus, Program, descendants, has_state, locate, role, text_of,
                      wait_until)
-from pages import FUITE, GAZ
+from pages import ENERGIE, FUITE, GAZ
 from suite import ProgramTest
 
 # The entry boxes' context menu as Qt's French translation gives it.
@@ -54,6 +54,29 @@ class KeypadDecimalKeyEnglish(ProgramTest):
 
     def test_types_the_point_and_the_main_keys_type_themselves(self):
         self.assertEqual(keypad_typing(self), ("2.5", "2.5.,"))
+
+
+class DesignedDecimalCommasEnglish(ProgramTest):
+    """Under a point separator the designed texts with a decimal comma are
+    shown with the point: the program reads its own initial texts."""
+    environment = {"LC_ALL": "en_US.UTF-8", "LANG": "en_US.UTF-8"}
+
+    def test_the_untouched_joules_box_converts_and_the_gas_constant_hint_follows(self):
+        p = self.program
+        gas_constant = [a for a in descendants(p.pages()[0])
+                        if role(a) == "label" and text_of(a) == "R"]
+        self.assertEqual([a.description for a in gas_constant], ["8.316 J/mol/K"])
+        p.key("alt+7")
+        p.wait_page(6)
+        root = p.pages()[6]
+        joules = locate(root, ENERGIE, "Energie en Joules")
+        calories = locate(root, ENERGIE, "Energie en calories")
+        self.assertEqual(text_of(joules), "4.185")
+        p.focus_by_click(joules)
+        p.key("shift+Tab")
+        wait_until(lambda: text_of(calories) == "1.00",
+                   f"the calories converted (they show {text_of(calories)!r})")
+        self.assertIsNone(p.top_window("KORVA"))
 
 
 class OpenListForScreenReaders(ProgramTest):
