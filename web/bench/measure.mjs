@@ -32,12 +32,12 @@ const korva = await startBrowser(siteDir);
 const plain = await startBrowser(plainDir);
 
 // Milliseconds from navigation start until the first box of the first page
-// takes a typed character, in a fresh context (a first visit): from the
-// start of the navigation, the box is clicked and a "7" typed, with real
-// pointer and key events, until the box holds it (the page's own input
-// event gives the time). The about box KORVA shows at start is closed with
-// Enter first, as the user must. The same polling, and its cost, for both
-// pages. Also the time until KORVA's module is ready (body[data-ready]).
+// takes a typed character, in a fresh context (a first visit): once the box
+// is in the document, it is focused and a "7" pressed (a real key event),
+// again until the box takes it (the page's own input event gives the time).
+// The about box KORVA shows at start is closed with Enter first, as the
+// user must. The same polling, and its cost, for both pages. Also the time
+// until KORVA's module is ready (body[data-ready]).
 async function timeToInput(session, boxSelector) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
@@ -45,21 +45,19 @@ async function timeToInput(session, boxSelector) {
     addEventListener("input", () => (window.korvaTyped ??= performance.now()), true);
   });
   const navigation = page.goto(session.url);
+  await page.waitForSelector(boxSelector);
   for (;;) {
-    const state = await page
-      .evaluate((selector) => {
-        if (location.protocol !== "http:") return "loading";
-        if (window.korvaTyped !== undefined) return "typed";
-        if (document.querySelector("#AboutBox[open]")) return "about";
-        return document.querySelector(selector) ? "box" : "loading";
-      }, boxSelector)
-      .catch(() => "loading"); // the document changed under the call
+    const state = await page.evaluate((selector) => {
+      if (window.korvaTyped !== undefined) return "typed";
+      if (document.querySelector("#AboutBox[open]")) return "about";
+      // A rendered box that no modal dialog makes inert takes the focus.
+      const box = document.querySelector(selector);
+      box.focus();
+      return document.activeElement === box ? "focused" : "waiting";
+    }, boxSelector);
     if (state === "typed") break;
     if (state === "about") await page.keyboard.press("Enter");
-    if (state === "box") {
-      await page.click(boxSelector).catch(() => {}); // not laid out yet
-      await page.keyboard.type("7");
-    }
+    if (state === "focused") await page.keyboard.press("7");
   }
   const ms = await page.evaluate(() => window.korvaTyped);
   await navigation;

@@ -33,19 +33,20 @@ class App {
   // Until the session is there, what the user does waits here in order;
   // null once it has all run.
   private waiting: (() => Promise<unknown>)[] | null = [];
-  private readonly typedBeforeSession = new Set<string>();
 
-  // The session, once the module is ready: the boxes nobody typed in take
-  // its texts (the designed ones, written with the browser's separator),
-  // then what waited runs, each action once, each calculation's dialogs
-  // answered before the next.
+  // The session, once the module is ready: what waited runs, each action
+  // once, each calculation's dialogs answered before the next; then every
+  // box and result shows the session's text: a box typed in after a waiting
+  // calculation wrote it shows what was typed, and a box nobody typed in
+  // its designed text with the browser's separator.
   async connect(session: Session): Promise<void> {
     this.session = session;
-    for (const e of document.querySelectorAll<HTMLElement>('[data-kind="entry"], [data-kind="result"]')) {
-      if (!this.typedBeforeSession.has(e.id)) showText(e.id, session.text(e.id));
-    }
     for (let next = this.waiting?.shift(); next; next = this.waiting?.shift()) await next();
     this.waiting = null;
+    for (const e of document.querySelectorAll<HTMLElement>('[data-kind="entry"], [data-kind="result"]')) {
+      const text = session.text(e.id);
+      if ((e instanceof HTMLInputElement ? e.value : e.textContent) !== text) showText(e.id, text);
+    }
   }
 
   // Does `action` with the session: at once when it is there (so a click's
@@ -87,7 +88,6 @@ class App {
       const box = e.target as HTMLInputElement;
       if (box.dataset.kind !== "entry") return;
       const text = box.value;
-      if (this.waiting) this.typedBeforeSession.add(box.id);
       void this.perform((session) => session.setText(box.id, text));
     });
     main.addEventListener("change", (e) => {
