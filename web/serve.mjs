@@ -27,6 +27,10 @@ export const CONTENT_SECURITY_POLICY =
 // Starts the server; resolves to its address once it listens.
 export function serve(siteDir, port = 0) {
   const root = resolve(siteDir);
+  // Each file is compressed once, as a static host keeps it compressed:
+  // compressing the module on every request would hold up this process
+  // (and the benchmark's clock, which runs in it).
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -57,7 +61,8 @@ export function serve(siteDir, port = 0) {
       "Cache-Control": "no-cache",
     };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && !file.endsWith(".png")) {
-      body = gzipSync(body, { level: 9 });
+      if (compressed.get(file)?.etag !== etag) compressed.set(file, { etag, body: gzipSync(body, { level: 9 }) });
+      body = compressed.get(file).body;
       headers["Content-Encoding"] = "gzip";
       headers["Vary"] = "Accept-Encoding";
     }

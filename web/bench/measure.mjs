@@ -32,9 +32,10 @@ const korva = await startBrowser(siteDir);
 const plain = await startBrowser(plainDir);
 
 // Milliseconds from navigation start until the first box of the first page
-// takes a typed character, in a fresh context (a first visit): once the box
-// is in the document, it is focused and a "7" pressed (a real key event),
-// again until the box takes it (the page's own input event gives the time).
+// takes a typed character, in a fresh context (a first visit): from the
+// start of the navigation, the box is focused and a "7" pressed (a real key
+// event) again and again until the box takes it (the page's own input event
+// gives the time).
 // The about box KORVA shows at start is closed with Enter first, as the
 // user must. The same polling, and its cost, for both pages. Also the time
 // until KORVA's module is ready (body[data-ready]).
@@ -44,17 +45,23 @@ async function timeToInput(session, boxSelector) {
   await page.evaluateOnNewDocument(() => {
     addEventListener("input", () => (window.korvaTyped ??= performance.now()), true);
   });
+  // Each look is one call in whatever document is there, so that the
+  // polling costs a page that is still loading no more than a loaded one.
+  const cdp = await page.createCDPSession();
+  const look = `(() => {
+    if (location.protocol !== "http:") return "loading";
+    if (window.korvaTyped !== undefined) return "typed";
+    if (document.querySelector("#AboutBox[open]")) return "about";
+    // A rendered box that no modal dialog makes inert takes the focus.
+    const box = document.querySelector(${JSON.stringify(boxSelector)});
+    box?.focus();
+    return box && document.activeElement === box ? "focused" : "loading";
+  })()`;
   const navigation = page.goto(session.url);
-  await page.waitForSelector(boxSelector);
   for (;;) {
-    const state = await page.evaluate((selector) => {
-      if (window.korvaTyped !== undefined) return "typed";
-      if (document.querySelector("#AboutBox[open]")) return "about";
-      // A rendered box that no modal dialog makes inert takes the focus.
-      const box = document.querySelector(selector);
-      box.focus();
-      return document.activeElement === box ? "focused" : "waiting";
-    }, boxSelector);
+    const state = await cdp
+      .send("Runtime.evaluate", { expression: look, returnByValue: true })
+      .then((answer) => answer.result.value, () => "loading"); // the document changed under the call
     if (state === "typed") break;
     if (state === "about") await page.keyboard.press("Enter");
     if (state === "focused") await page.keyboard.press("7");
@@ -80,6 +87,9 @@ const korvaTimes = [];
 const korvaReady = [];
 const plainTimes = [];
 let transferred = 0;
+// One visit of each, not counted: the servers compress their files once.
+await timeToInput(korva, "#Edit1");
+await timeToInput(plain, "input");
 for (let i = 0; i < runs; ++i) {
   const k = await timeToInput(korva, "#Edit1");
   korvaTimes.push(k.ms);
