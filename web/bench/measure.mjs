@@ -134,5 +134,9 @@ const p = median(plainTimes);
 console.log(`first visit, every file gzip-compressed: ${(compressed / 1024).toFixed(1)} KiB (target 300 KB)`);
 console.log(`first visit, page transfer (before the service worker's copy): ${(transferred / 1024).toFixed(1)} KiB`);
 console.log(`time to first input: KORVA ${k.toFixed(1)} ms, plain page ${p.toFixed(1)} ms, ratio ${(k / p).toFixed(2)} (target 1.5)`);
+// Each KORVA visit next to the plain one made just after it: on a busy
+// machine the ratio of each pair varies less than the two medians do.
+const pairs = korvaTimes.map((ms, i) => ms / plainTimes[i]);
+console.log(`time to first input, median of the ${runs} paired ratios: ${median(pairs).toFixed(2)}`);
 console.log(`KORVA's module ready (a click computes at once): ${median(korvaReady).toFixed(1)} ms`);
 console.log(`click to texts, median: ${clickAndExit.click.toFixed(3)} ms; exit to texts: ${clickAndExit.exit.toFixed(3)} ms (target 2 ms)`);
