@@ -1,9 +1,13 @@
 // KORVA in the browser: loads the calculator module, builds the pages from
 // its descriptions, and runs a calculation on each click of "Calculer" and
 // each exit from a box with a conversion, showing what the session answers:
-// first the warning, then the changed texts, then the error report.
+// first the warning, then the changed texts, then the error report. Each
+// calculation that shows something is kept in the journal first.
 import { buildPages } from "./build_pages";
 import { messageBox, setUpDialogs, showAboutBox, showHelp } from "./dialogs";
+import { Journal, JournalFormats, localDate } from "./journal";
+import { JournalPanel } from "./journal_panel";
+import { JournalStore } from "./journal_store";
 import { Outcome, Session } from "./korva_module";
 import { PAGE_LAYOUTS } from "./page_layouts";
 
@@ -22,7 +26,11 @@ class App {
   private readonly panels: HTMLElement[] = [];
   private refocusing = false; // moving the focus back after a dialog runs no exit
 
-  constructor(private readonly session: Session) {}
+  constructor(
+    private readonly session: Session,
+    private readonly journal: Journal,
+    private readonly journalPanel: JournalPanel,
+  ) {}
 
   build(): void {
     const pages = this.session.pages();
@@ -104,11 +112,16 @@ class App {
     main.addEventListener("pointerdown", showHint);
   }
 
-  // Runs a calculation and shows its outcome; true when a dialog was shown.
+  // Runs a calculation, keeps it in the journal and shows its outcome
+  // (then, once, that the journal cannot be stored); true when a dialog was
+  // shown.
   private async run(name: string): Promise<boolean> {
     const outcome = this.session.run(name);
+    const storeFailure = this.journal.recordLastCalculation(new Date());
+    this.journalPanel.showNewestEntry();
     await this.show(outcome);
-    return outcome.warning !== null || outcome.fault !== null;
+    if (storeFailure) await messageBox("KORVA", storeFailure);
+    return outcome.warning !== null || outcome.fault !== null || storeFailure !== "";
   }
 
   private focusWithoutExit(target: HTMLElement): void {
@@ -128,7 +141,7 @@ class App {
   }
 }
 
-function setUpMenu(app: App): void {
+function setUpMenu(app: App, journalPanel: JournalPanel): void {
   const menus = Array.from(document.querySelectorAll<HTMLButtonElement>("#MainMenu1 .menu-title"));
   const closeAll = () => menus.forEach((m) => {
     m.setAttribute("aria-expanded", "false");
@@ -159,6 +172,10 @@ function setUpMenu(app: App): void {
     closeAll();
     showHelp();
   });
+  byId("Journal1").addEventListener("click", () => {
+    closeAll();
+    journalPanel.show();
+  });
   byId("Aproposdulogiciel1").addEventListener("click", () => {
     closeAll();
     void showAboutBox();
@@ -168,8 +185,9 @@ function setUpMenu(app: App): void {
   });
 }
 
-// Alt+1 to Alt+7 show a page, F1 opens the help; none while a modal is up.
-function setUpShortcuts(app: App): void {
+// Alt+1 to Alt+7 show a page, F1 opens the help, Ctrl+J the journal; none
+// while a modal is up.
+function setUpShortcuts(app: App, journalPanel: JournalPanel): void {
   document.addEventListener("keydown", (e) => {
     if (document.querySelector("dialog[open]:modal")) return;
     const digit = /^Digit([1-7])$/.exec(e.code);
@@ -179,6 +197,9 @@ function setUpShortcuts(app: App): void {
     } else if (e.key === "F1") {
       e.preventDefault();
       showHelp();
+    } else if (e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey && e.code === "KeyJ") {
+      e.preventDefault();
+      journalPanel.show();
     }
   });
 }
@@ -205,10 +226,13 @@ async function start(): Promise<void> {
   performance.mark("korva-module");
   const separator = languageSeparator();
   const session = new Session(module, separator);
-  const app = new App(session);
+  const journal = new Journal(new JournalFormats(session), new JournalStore());
+  journal.load(localDate(new Date()));
+  const journalPanel = new JournalPanel(journal);
+  const app = new App(session, journal, journalPanel);
   app.build();
-  setUpMenu(app);
-  setUpShortcuts(app);
+  setUpMenu(app, journalPanel);
+  setUpShortcuts(app, journalPanel);
   setUpSeparator(session, separator);
   setUpKeyboardChoice();
   document.body.dataset.ready = "true";

@@ -34,6 +34,23 @@ export class NodeSession {
   run(name) {
     return JSON.parse(this.m.ccall("korva_session_run", "string", ["number", "string"], [this.handle, name]));
   }
+  // The journal entry of the last calculation run, at `seconds` after the
+  // epoch (local time: TZ); null when it adds none.
+  journalEntry(seconds) {
+    return JSON.parse(this.m.ccall("korva_journal_entry", "string", ["number", "number"], [this.handle, seconds]));
+  }
+  // The journal's calls on kept day-file lines: "entries" (as JSON), "text"
+  // and "csv" (the file's bytes, read from the module's memory as the page
+  // does).
+  journal(fn, lines) {
+    const size = this.m.lengthBytesUTF8(lines) + 1;
+    const pointer = this.m._malloc(size);
+    this.m.stringToUTF8(lines, pointer, size);
+    const answer = this.m.ccall(`korva_journal_${fn}`, "number", ["number", "number"], [this.handle, pointer]);
+    this.m._free(pointer);
+    if (fn === "entries") return JSON.parse(this.m.UTF8ToString(answer));
+    return Buffer.from(this.m.HEAPU8.slice(answer, this.m.HEAPU8.indexOf(0, answer)));
+  }
   free() {
     this.m.ccall("korva_session_free", null, ["number"], [this.handle]);
   }
