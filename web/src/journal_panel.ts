@@ -121,7 +121,8 @@ export class JournalPanel {
 
   private close(): void {
     this.window.close();
-    if (this.returnFocus?.isConnected) this.returnFocus.focus();
+    // Back where the focus was, unless that was a menu item, closed since.
+    if (this.returnFocus?.isConnected && this.returnFocus.offsetParent !== null) this.returnFocus.focus();
   }
 
   // The entries chosen, in order; all of them when none is.
