@@ -25,9 +25,10 @@ export class JournalFormats {
   // The entry of the session's last calculation, dated now in local time;
   // null when that calculation adds none.
   entryOfLastCalculation(now: Date): JournalEntry | null {
-    const json = this.session.module.ccall("korva_journal_entry", "string", ["number", "number"], [
+    const json = this.session.module.ccall("korva_journal_entry", "string", ["number", "string", "string"], [
       this.session.handle,
-      Math.floor(now.getTime() / 1000),
+      localDate(now),
+      localTime(now),
     ]);
     return JSON.parse(json) as JournalEntry | null;
   }
@@ -71,10 +72,14 @@ export class JournalFormats {
   }
 }
 
-// The local date of `moment`, as the entries and the storage's keys give it.
+// The local date and time of `moment`, in the browser's zone, as an entry
+// gives them: "2026-12-16", "14:05:09".
+const twoDigits = (n: number) => String(n).padStart(2, "0");
 export function localDate(moment: Date): string {
-  const two = (n: number) => String(n).padStart(2, "0");
-  return `${moment.getFullYear()}-${two(moment.getMonth() + 1)}-${two(moment.getDate())}`;
+  return `${moment.getFullYear()}-${twoDigits(moment.getMonth() + 1)}-${twoDigits(moment.getDate())}`;
+}
+export function localTime(moment: Date): string {
+  return `${twoDigits(moment.getHours())}:${twoDigits(moment.getMinutes())}:${twoDigits(moment.getSeconds())}`;
 }
 
 export class Journal {
@@ -126,7 +131,7 @@ export class Journal {
   // Stores the waiting entries in order, as far as storage takes them.
   private storeWaiting(): StoreFailure | null {
     while (this.waiting.length > 0) {
-      const failure = this.store.append(this.waiting[0].date, this.waiting[0].line);
+      const failure = this.store.add(this.waiting[0].date, this.waiting[0].line);
       if (failure) return failure;
       this.waiting.shift();
     }

@@ -93,7 +93,7 @@ export class JournalPanel {
     this.status.textContent = "";
     const newest = this.list.lastElementChild?.querySelector("input");
     (newest ?? (this.window.querySelector("#CloseButton") as HTMLElement)).focus();
-    this.list.scrollTop = this.list.scrollHeight;
+    this.scrollToNewest();
   }
 
   // Adds the journal's newest entry to the list and brings it into view.
@@ -102,6 +102,12 @@ export class JournalPanel {
     if (entries.length === 0) return;
     this.list.append(this.item(entries[entries.length - 1]));
     this.empty.hidden = true;
+    // Scrolled at the next frame: reading the list's height now would lay
+    // the page out before the calculation's texts are even shown.
+    if (this.window.open) requestAnimationFrame(() => this.scrollToNewest());
+  }
+
+  private scrollToNewest(): void {
     this.list.scrollTop = this.list.scrollHeight;
   }
 

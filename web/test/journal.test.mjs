@@ -1,7 +1,8 @@
 // The journal in the module: for the same typing and calculations, the
 // entries' day-file lines, their plain text and their CSV are the desktop
-// journal's bytes (the native probe runs the desktop's code), in the local
-// time of the zone (TZ), across midnight; damaged kept lines are set aside.
+// journal's bytes (the native probe runs the desktop's code, the page gives
+// the local date and time of the zone, TZ, here as in a browser); damaged
+// kept lines are set aside.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -14,7 +15,8 @@ const module = await loadSessionModule(join(build, "site"));
 
 // A result, the warning, conversion and arithmetic faults, a text with the
 // CSV's separators and quotes, an exit that wrote, one that changed
-// nothing, and a calculation just after midnight (23:00:05 UTC).
+// nothing, a calculation just after midnight (23:00:05 UTC) and one after
+// 2038 (beyond 32-bit seconds).
 const SCRIPT = `set Edit1 0
 run Button1 1797426309
 set Edit6 0
@@ -35,6 +37,7 @@ set Edit40 =1+1
 run Button12 1797430003
 set Edit1 2270
 run Button1 1797462005
+run Button1 2200000000
 `;
 
 // What the module makes of the script, printed as the probe prints it.
@@ -71,6 +74,7 @@ test("the module's entries, text and CSV are the desktop journal's, byte for byt
     "  erreur : 'a;b\t\"c\"\\d' n'est pas une valeur flottante correcte.\n",
     "  erreur : Opération flottante incorrecte.\n",
     "2026-12-17 00:00:05  Gaz : Loi de Mariotte\n",
+    "2039-09-19 01:06:40  Gaz : Loi de Mariotte\n",
   ])
     assert.ok(native.includes(text), text);
   assert.equal(native.toString("utf8").split("\n").filter((l) => l === "-").length, 1, "the exit that changed nothing");

@@ -78,13 +78,14 @@ test("a calculation adds its entry with the texts on screen; a reload shows the 
   assert.ok(Math.abs(hours * 60 + minutes - local[1]) <= 1, `${time} is local`);
   // The newest entry is in view and has the focus.
   assert.ok(await page.$eval("#JournalEntries", (l) => l.lastElementChild.contains(document.activeElement)));
-  // Only the journal is stored: no other key, no database, no cookie.
+  // Only the journal is stored, a key per entry: no other key, no
+  // database, no cookie.
   const stored = await page.evaluate(async () => ({
-    keys: Object.keys(localStorage),
+    keys: Object.keys(localStorage).map((key) => key.replace(/-\d{15}-\d{6}$/, "-…")),
     databases: (await indexedDB.databases()).length,
     cookie: document.cookie,
   }));
-  assert.deepEqual(stored, { keys: [`korva-journal-${date}`], databases: 0, cookie: "" });
+  assert.deepEqual(stored, { keys: [`korva-journal-${date}-…`, `korva-journal-${date}-…`], databases: 0, cookie: "" });
 
   await page.reload();
   await page.waitForSelector("body[data-ready]");

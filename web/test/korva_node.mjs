@@ -34,10 +34,16 @@ export class NodeSession {
   run(name) {
     return JSON.parse(this.m.ccall("korva_session_run", "string", ["number", "string"], [this.handle, name]));
   }
-  // The journal entry of the last calculation run, at `seconds` after the
-  // epoch (local time: TZ); null when it adds none.
+  // The journal entry of the last calculation run at the local date and
+  // time of `seconds` after the epoch (in the zone TZ), as the page gives
+  // them; null when it adds none.
   journalEntry(seconds) {
-    return JSON.parse(this.m.ccall("korva_journal_entry", "string", ["number", "number"], [this.handle, seconds]));
+    const moment = new Date(seconds * 1000);
+    const two = (n) => String(n).padStart(2, "0");
+    const date = `${moment.getFullYear()}-${two(moment.getMonth() + 1)}-${two(moment.getDate())}`;
+    const time = `${two(moment.getHours())}:${two(moment.getMinutes())}:${two(moment.getSeconds())}`;
+    const json = this.m.ccall("korva_journal_entry", "string", ["number", "string", "string"], [this.handle, date, time]);
+    return JSON.parse(json);
   }
   // The journal's calls on kept day-file lines: "entries" (as JSON), "text"
   // and "csv" (the file's bytes, read from the module's memory as the page

@@ -5,13 +5,12 @@
 // and the exports are made here by the same code as on the desktop.
 //
 //   korva_session_run(s, "Button1");
-//   korva_journal_entry(s, 1797426309)
+//   korva_journal_entry(s, "2026-12-16", "14:05:09")
 //     -> {"date":"2026-12-16","line":"K1 ...\n",
 //         "text":"2026-12-16 14:05:09  Gaz : Loi de Mariotte\n  lu : ..."}
 //   korva_journal_csv(s, lines) -> the CSV file's text, byte-order mark first
 //
 // Every answer is owned by the handle, valid until the next call on it.
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -45,13 +44,12 @@ void WriteEntry(JsonText& json, const Entry& entry) {
 
 extern "C" {
 
-// The journal entry of the last calculation run, dated `seconds` after
-// the epoch in local time (the C library's local time: the browser's zone
-// in a page, TZ under node); JSON null when the journal takes nothing from
-// that calculation.
-const char* korva_journal_entry(korva_session* s, double seconds) {
-  const std::optional<Entry> entry = korva::journal::EntryOf(
-      s->last, korva::journal::LocalDateAndTime(static_cast<std::time_t>(seconds)));
+// The journal entry of the last calculation run, at the local `date`
+// ("2026-12-16") and `time` ("14:05:09") the browser gives (the C library's
+// local time of this Emscripten holds 32-bit seconds: wrong from 2038);
+// JSON null when the journal takes nothing from that calculation.
+const char* korva_journal_entry(korva_session* s, const char* date, const char* time) {
+  const std::optional<Entry> entry = korva::journal::EntryOf(s->last, {date, time});
   JsonText json;
   if (entry) {
     WriteEntry(json, *entry);
