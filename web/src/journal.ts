@@ -82,6 +82,14 @@ export function localTime(moment: Date): string {
   return `${twoDigits(moment.getHours())}:${twoDigits(moment.getMinutes())}:${twoDigits(moment.getSeconds())}`;
 }
 
+// The journal of a session: the entries of today already kept, and every
+// calculation of the session from now on.
+export function openJournal(session: Session): Journal {
+  const journal = new Journal(new JournalFormats(session), new JournalStore());
+  journal.load(localDate(new Date()));
+  return journal;
+}
+
 export class Journal {
   private entries_: JournalEntry[] = [];
   private waiting: JournalEntry[] = [];

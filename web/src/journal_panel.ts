@@ -3,7 +3,8 @@
 // without blocking them. Entries can be chosen (a box each) and copied as
 // plain text (the chosen ones, or all), the journal exported as a text or
 // CSV file (a download), and cleared after a confirmation. Every text is
-// set as text.
+// set as text. The panel is there from the start; it holds the journal
+// once the calculator module is ready (attach).
 import { Journal, JournalEntry, localDate } from "./journal";
 import { messageBox } from "./dialogs";
 
@@ -28,8 +29,9 @@ export class JournalPanel {
   private readonly status: HTMLParagraphElement;
   private readonly confirmBox: HTMLDialogElement;
   private returnFocus: HTMLElement | null = null;
+  private journal: Journal | null = null;
 
-  constructor(private readonly journal: Journal) {
+  constructor() {
     this.window = element("dialog", { id: "JournalWindow", className: "journal-window" });
     this.window.setAttribute("aria-labelledby", "JournalWindowCaption");
     this.list = element("ul", { id: "JournalEntries", className: "journal-entries" });
@@ -84,6 +86,12 @@ export class JournalPanel {
     this.showEntries();
   }
 
+  // Shows `journal`, from now on the one the panel copies, exports and clears.
+  attach(journal: Journal): void {
+    this.journal = journal;
+    this.showEntries();
+  }
+
   // Shows the panel with the newest entry in view, or brings it forward.
   show(): void {
     if (!this.window.open) {
@@ -98,7 +106,7 @@ export class JournalPanel {
 
   // Adds the journal's newest entry to the list and brings it into view.
   showNewestEntry(): void {
-    const entries = this.journal.entries;
+    const entries = this.journal?.entries ?? [];
     if (entries.length === 0) return;
     this.list.append(this.item(entries[entries.length - 1]));
     this.empty.hidden = true;
@@ -112,8 +120,9 @@ export class JournalPanel {
   }
 
   private showEntries(): void {
-    this.list.replaceChildren(...this.journal.entries.map((e) => this.item(e)));
-    this.empty.hidden = this.journal.entries.length > 0;
+    const entries = this.journal?.entries ?? [];
+    this.list.replaceChildren(...entries.map((e) => this.item(e)));
+    this.empty.hidden = entries.length > 0;
   }
 
   private item(entry: JournalEntry): HTMLLIElement {
@@ -133,13 +142,14 @@ export class JournalPanel {
 
   // The entries chosen, in order; all of them when none is.
   private chosenOrAll(): JournalEntry[] {
-    const all = this.journal.entries;
+    const all = this.journal?.entries ?? [];
     const boxes = Array.from(this.list.querySelectorAll("input"));
     const chosen = all.filter((_, i) => boxes[i]?.checked);
     return chosen.length > 0 ? chosen : [...all];
   }
 
   private async copy(): Promise<void> {
+    if (!this.journal) return;
     const text = this.journal.formats.plainText(this.chosenOrAll());
     let copied = false;
     try {
@@ -152,6 +162,7 @@ export class JournalPanel {
   }
 
   private export(kind: "txt" | "csv"): void {
+    if (!this.journal) return;
     const entries = this.journal.entries;
     const day = entries.length > 0 ? entries[0].date : localDate(new Date());
     const formats = this.journal.formats;
@@ -172,7 +183,7 @@ export class JournalPanel {
       this.confirmBox.showModal();
       (this.confirmBox.querySelector("#JournalConfirmCancel") as HTMLElement).focus();
     });
-    if (answer !== "clear") return;
+    if (answer !== "clear" || !this.journal) return;
     const cleared = this.journal.clear();
     this.showEntries();
     (this.window.querySelector("#ClearButton") as HTMLElement).focus();

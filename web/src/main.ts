@@ -5,9 +5,8 @@
 // calculation that shows something is kept in the journal first.
 import { buildPages } from "./build_pages";
 import { messageBox, setUpDialogs, showAboutBox, showHelp } from "./dialogs";
-import { Journal, JournalFormats, localDate } from "./journal";
+import { Journal, openJournal } from "./journal";
 import { JournalPanel } from "./journal_panel";
-import { JournalStore } from "./journal_store";
 import { Outcome, Session } from "./korva_module";
 import { PAGE_LAYOUTS } from "./page_layouts";
 
@@ -221,14 +220,14 @@ function setUpKeyboardChoice(): void {
 
 async function start(): Promise<void> {
   setUpDialogs();
+  const journalPanel = new JournalPanel();
   performance.mark("korva-script");
   const module = await createKorvaModule();
   performance.mark("korva-module");
   const separator = languageSeparator();
   const session = new Session(module, separator);
-  const journal = new Journal(new JournalFormats(session), new JournalStore());
-  journal.load(localDate(new Date()));
-  const journalPanel = new JournalPanel(journal);
+  const journal = openJournal(session);
+  journalPanel.attach(journal);
   const app = new App(session, journal, journalPanel);
   app.build();
   setUpMenu(app, journalPanel);
