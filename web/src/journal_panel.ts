@@ -104,11 +104,12 @@ export class JournalPanel {
     this.scrollToNewest();
   }
 
-  // Adds the journal's newest entry to the list and brings it into view.
-  showNewestEntry(): void {
+  // Adds the journal's entries not yet listed (the newest) and brings them
+  // into view.
+  showNewestEntries(): void {
     const entries = this.journal?.entries ?? [];
-    if (entries.length === 0) return;
-    this.list.append(this.item(entries[entries.length - 1]));
+    if (entries.length === this.list.children.length) return;
+    this.list.append(...entries.slice(this.list.children.length).map((e) => this.item(e)));
     this.empty.hidden = true;
     // Scrolled at the next frame: reading the list's height now would lay
     // the page out before the calculation's texts are even shown.

@@ -117,7 +117,7 @@ class App {
   private async run(name: string): Promise<boolean> {
     const outcome = this.session.run(name);
     const storeFailure = this.journal.recordLastCalculation(new Date());
-    this.journalPanel.showNewestEntry();
+    this.journalPanel.showNewestEntries();
     await this.show(outcome);
     if (storeFailure) await messageBox("KORVA", storeFailure);
     return outcome.warning !== null || outcome.fault !== null || storeFailure !== "";

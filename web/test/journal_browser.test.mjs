@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:f
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { answerMessageBox, openKorva, shownText, startBrowser, typeInto } from "./browser.mjs";
+import { answerMessageBox, openKorva, shownText, showPage, startBrowser, typeInto } from "./browser.mjs";
 
 const site = join(process.env.KORVA_WEB_BUILD, "site");
 let chromium;
@@ -58,16 +58,26 @@ test("a calculation adds its entry with the texts on screen; a reload shows the 
   const page = await openEmptyJournal();
   await page.emulateTimezone("Pacific/Chatham");
   const { result, report } = await computeTwice(page);
+  // Exits from kelvins to Celsius and back that wrote, then two that
+  // changed nothing (no entry).
+  await showPage(page, 7);
+  await typeInto(page, "Edit36", "300");
+  for (let i = 0; i < 2; ++i) {
+    await page.keyboard.press("Tab");
+    await page.click("#Edit36");
+  }
   await page.click("#Apropos1");
   await page.click("#Journal1");
   await page.waitForSelector("#JournalWindow[open]");
   const texts = await panelTexts(page);
-  assert.equal(texts.length, 2);
+  assert.equal(texts.length, 4);
+  assert.match(texts[2], /  Conversions : Température en Kelvin\n  lu : Température en Kelvin = 300\n  écrit : Température en °C = 27,00$/);
+  assert.match(texts[3], /  Conversions : Température en °C\n  lu : Température en °C = 27,00\n  écrit : Température en Kelvin = 300,00$/);
   assert.match(texts[0], /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d  Gaz : Loi de Mariotte\n  lu : pression en Pascal = 0\n/);
   assert.ok(texts[0].endsWith(`  écrit : pression en Pascal = ${result}`), texts[0]);
   assert.ok(texts[1].endsWith(`  erreur : ${report}`), texts[1]);
   // The browser's local time (the zone is 13:45 ahead of UTC).
-  const [date, time] = texts[1].split("  ")[0].split(" ");
+  const [date, time] = texts[3].split("  ")[0].split(" ");
   const local = await page.evaluate(() => {
     const now = new Date();
     const two = (n) => String(n).padStart(2, "0");
@@ -85,7 +95,7 @@ test("a calculation adds its entry with the texts on screen; a reload shows the 
     databases: (await indexedDB.databases()).length,
     cookie: document.cookie,
   }));
-  assert.deepEqual(stored, { keys: [`korva-journal-${date}-…`, `korva-journal-${date}-…`], databases: 0, cookie: "" });
+  assert.deepEqual(stored, { keys: Array(4).fill(`korva-journal-${date}-…`), databases: 0, cookie: "" });
 
   await page.reload();
   await page.waitForSelector("body[data-ready]");
