@@ -1,14 +1,19 @@
 // Builds the site into one folder of static files:
 //   node build.mjs OUT_DIR MODULE_DIR
 // MODULE_DIR holds korva_web.js and korva_web.wasm (the Emscripten build).
-// The service worker gets the list of every file and a digest of them all,
-// so that a new build is a new version of the cache.
+// The tabs and the seven pages are written into index.html from the page
+// descriptions the module gives (under node), so that the first page takes
+// input before the module has loaded in the browser. The service worker
+// gets the list of every file and a digest of them all, so that a new
+// build is a new version of the cache.
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
-import { dirname, join } from "node:path";
-import { fileURLToPath } from "node:url";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { loadSessionModule, NodeSession } from "./test/korva_node.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [out, moduleDir] = process.argv.slice(2);
@@ -28,6 +33,16 @@ for (const size of [192, 512]) {
 
 const common = { bundle: true, minify: true, target: "es2020", legalComments: "none", logLevel: "warning" };
 await build({ ...common, entryPoints: [join(here, "src", "main.ts")], outfile: join(out, "main.js"), format: "iife" });
+
+// The pages as the document is written: lang="fr", so with the comma; the
+// script gives the boxes the browser's separator once the module is there.
+const renderer = join(mkdtempSync(join(tmpdir(), "korva-render-")), "site_index.mjs");
+await build({ ...common, minify: false, entryPoints: [join(here, "src", "site_index.ts")], outfile: renderer, format: "esm", platform: "node" });
+const { renderIndex } = await import(pathToFileURL(renderer).href);
+rmSync(dirname(renderer), { recursive: true, force: true });
+const session = new NodeSession(await loadSessionModule(resolve(out)), ",");
+writeFileSync(join(out, "index.html"), renderIndex(readFileSync(join(here, "static", "index.html"), "utf8"), session.pages()));
+session.free();
 
 const files = readdirSync(out).sort();
 const digest = createHash("sha256");

@@ -1,6 +1,6 @@
 // Measures of the browser build (a benchmark, not a test): the bytes of a
-// first visit, the time until the first page takes input against a plain
-// page with the same style sheet and fonts in the same run, and the time
+// first visit, the time until the first page takes typed input against a
+// plain page with the same style sheet and fonts in the same run, and the time
 // from a click or an exit until its texts are in the page.
 //   node bench/measure.mjs SITE_DIR [RUNS]
 import { mkdtempSync, readdirSync, readFileSync, copyFileSync, writeFileSync } from "node:fs";
@@ -31,29 +31,59 @@ writeFileSync(join(plainDir, "index.html"), `<!DOCTYPE html><html lang="fr"><hea
 const korva = await startBrowser(siteDir);
 const plain = await startBrowser(plainDir);
 
-// Milliseconds from navigation start until the page takes input, in a
-// fresh context (a first visit).
-async function timeToInput(session, readySelector) {
+// Milliseconds from navigation start until the first box of the first page
+// takes a typed character, in a fresh context (a first visit): once the box
+// is in the document, it is focused and a "7" pressed (a real key event),
+// again until the box takes it (the page's own input event gives the time).
+// The about box KORVA shows at start is closed with Enter first, as the
+// user must. The same polling, and its cost, for both pages. Also the time
+// until KORVA's module is ready (body[data-ready]).
+async function timeToInput(session, boxSelector) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
-  await page.goto(session.url);
-  await page.waitForSelector(readySelector);
-  const ms = await page.evaluate(() => performance.now());
+  await page.evaluateOnNewDocument(() => {
+    addEventListener("input", () => (window.korvaTyped ??= performance.now()), true);
+  });
+  const navigation = page.goto(session.url);
+  await page.waitForSelector(boxSelector);
+  for (;;) {
+    const state = await page.evaluate((selector) => {
+      if (window.korvaTyped !== undefined) return "typed";
+      if (document.querySelector("#AboutBox[open]")) return "about";
+      // A rendered box that no modal dialog makes inert takes the focus.
+      const box = document.querySelector(selector);
+      box.focus();
+      return document.activeElement === box ? "focused" : "waiting";
+    }, boxSelector);
+    if (state === "typed") break;
+    if (state === "about") await page.keyboard.press("Enter");
+    if (state === "focused") await page.keyboard.press("7");
+  }
+  const ms = await page.evaluate(() => window.korvaTyped);
+  await navigation;
+  const readyMs = await page.evaluate(() => new Promise((resolve) => {
+    // KORVA's module loads on after the page takes input; the plain page has none.
+    if (!document.getElementById("PageControl1")) resolve(NaN);
+    const check = () => (document.body.dataset.ready ? resolve(performance.now()) : setTimeout(check, 5));
+    check();
+  }));
   const marks = await page.evaluate(() =>
     performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", "));
-  if (marks) console.log(`  ${marks}`);
+  if (marks) console.log(`  typed ${ms.toFixed(0)}, ${marks}`);
   const transferred = await page.evaluate(() =>
     performance.getEntries().reduce((sum, e) => sum + (e.transferSize ?? 0), 0));
   await context.close();
-  return { ms, transferred };
+  return { ms, readyMs, transferred };
 }
 
 const korvaTimes = [];
+const korvaReady = [];
 const plainTimes = [];
 let transferred = 0;
 for (let i = 0; i < runs; ++i) {
-  const k = await timeToInput(korva, "body[data-ready]");
+  const k = await timeToInput(korva, "#Edit1");
   korvaTimes.push(k.ms);
+  korvaReady.push(k.readyMs);
   transferred = k.transferred;
   plainTimes.push((await timeToInput(plain, "input")).ms);
 }
@@ -94,4 +124,5 @@ const p = median(plainTimes);
 console.log(`first visit, every file gzip-compressed: ${(compressed / 1024).toFixed(1)} KiB (target 300 KB)`);
 console.log(`first visit, page transfer (before the service worker's copy): ${(transferred / 1024).toFixed(1)} KiB`);
 console.log(`time to first input: KORVA ${k.toFixed(1)} ms, plain page ${p.toFixed(1)} ms, ratio ${(k / p).toFixed(2)} (target 1.5)`);
+console.log(`KORVA's module ready (a click computes at once): ${median(korvaReady).toFixed(1)} ms`);
 console.log(`click to texts, median: ${clickAndExit.click.toFixed(3)} ms; exit to texts: ${clickAndExit.exit.toFixed(3)} ms (target 2 ms)`);

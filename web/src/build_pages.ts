@@ -1,98 +1,65 @@
-// Builds the seven pages into the document from the page descriptions and
-// the layouts: every control under its designed name as element id, its
-// text set as text (never as HTML), its hint as tooltip and accessible
+// Builds the seven pages and their tabs from the page descriptions and the
+// layouts, as markup written into the document when the site is built:
+// every control under its designed name as element id, its texts escaped
+// (shown as text, never as HTML), its hint as tooltip and accessible
 // description, and its accessible name as the desktop gives it.
 import type { ControlDescription, GroupDescription, PageDescription } from "./korva_module";
+import { element, type Element } from "./markup";
 import type { Caption, GroupLayout, Item, PageLayout, Row } from "./page_layouts";
 
-function element<K extends keyof HTMLElementTagNameMap>(
-  tag: K,
-  props: { id?: string; className?: string; text?: string; title?: string } = {},
-): HTMLElementTagNameMap[K] {
-  const e = document.createElement(tag);
-  if (props.id) e.id = props.id;
-  if (props.className) e.className = props.className;
-  if (props.text !== undefined) e.textContent = props.text;
-  if (props.title) e.title = props.title;
-  return e;
-}
-
 // The hint a control shows: its own, else its group's (as on the desktop).
-function shownHint(control: ControlDescription, group: GroupDescription): string {
-  return control.hint || group.hint;
+function shownHint(control: ControlDescription, group: GroupDescription): string | undefined {
+  return control.hint || group.hint || undefined;
 }
 
-function buildControl(control: ControlDescription, group: GroupDescription): HTMLElement {
-  const hint = shownHint(control, group);
+function buildControl(control: ControlDescription, group: GroupDescription): Element {
+  const title = shownHint(control, group);
   switch (control.kind) {
-    case "entry": {
-      const box = element("input", { id: control.name, className: "entry", title: hint });
-      box.type = "text";
-      box.inputMode = "decimal"; // the decimal keypad, yet any text can be typed
-      box.autocomplete = "off";
-      box.spellcheck = false;
-      box.setAttribute("autocapitalize", "off");
-      box.setAttribute("aria-label", control.accessibleName);
-      box.value = control.text;
-      box.dataset.kind = "entry";
-      if (control.runs) box.dataset.exit = control.runs;
-      return box;
-    }
-    case "result": {
-      const label = element("span", { id: control.name, className: "result", text: control.text, title: hint });
-      label.dataset.kind = "result";
+    case "entry":
+      return element("input", {
+        id: control.name,
+        class: "entry",
+        title,
+        type: "text",
+        inputmode: "decimal", // the decimal keypad, yet any text can be typed
+        autocomplete: "off",
+        spellcheck: "false",
+        autocapitalize: "off",
+        "aria-label": control.accessibleName,
+        value: control.text,
+        "data-kind": "entry",
+        "data-exit": control.runs ?? undefined,
+      });
+    case "result":
       // A screen reader reads a new result out when a calculation writes it.
-      label.setAttribute("aria-live", "polite");
-      return label;
-    }
-    case "button": {
-      const button = element("button", { id: control.name, className: "calculate", text: control.caption, title: hint });
-      button.type = "button";
-      button.dataset.kind = "button";
-      return button;
-    }
-    case "option": {
-      const wrapper = element("label", { className: "option", title: hint });
-      const radio = element("input", { id: control.name });
-      radio.type = "radio";
-      radio.name = `${group.name}-options`;
-      radio.checked = control.checked;
-      radio.dataset.kind = "option";
-      wrapper.append(radio, element("span", { text: control.caption }));
-      return wrapper;
-    }
-    case "list": {
-      const list = element("select", { id: control.name, className: "list", title: hint });
-      list.setAttribute("aria-label", control.accessibleName);
+      return element("span", { id: control.name, class: "result", title, "data-kind": "result", "aria-live": "polite" },
+        control.text);
+    case "button":
+      return element("button", { id: control.name, class: "calculate", title, type: "button", "data-kind": "button" },
+        control.caption);
+    case "option":
+      return element("label", { class: "option", title },
+        element("input", {
+          id: control.name, type: "radio", name: `${group.name}-options`, checked: control.checked, "data-kind": "option",
+        }),
+        element("span", {}, control.caption));
+    case "list":
       // Nothing picked shows the list's hint, as on the desktop.
-      const none = element("option", { text: control.hint });
-      none.value = "";
-      list.append(none);
-      for (const item of control.items) {
-        const option = element("option", { text: item });
-        option.value = item;
-        list.append(option);
-      }
-      list.value = control.text;
-      list.dataset.kind = "list";
-      return list;
-    }
+      return element("select", { id: control.name, class: "list", title, "aria-label": control.accessibleName, "data-kind": "list" },
+        element("option", { value: "", selected: control.text === "" }, control.hint),
+        ...control.items.map((item) => element("option", { value: item, selected: item === control.text }, item)));
   }
 }
 
-function buildCaption(caption: Caption): HTMLElement {
-  return element("span", {
-    id: caption.label,
-    className: caption.style ? `caption ${caption.style}` : "caption",
-    text: caption.text,
-    title: caption.hint,
-  });
+function buildCaption(caption: Caption, extraClass?: string): Element {
+  const classes = ["caption", caption.style, extraClass].filter(Boolean).join(" ");
+  return element("span", { id: caption.label, class: classes, title: caption.hint || undefined }, caption.text);
 }
 
 class PageBuilder {
   constructor(private readonly controls: Map<string, ControlDescription>, private readonly group: GroupDescription) {}
 
-  item(item: Item): HTMLElement {
+  item(item: Item): Element {
     if ("control" in item) {
       const control = this.controls.get(item.control);
       if (!control) throw new Error(`no description of ${item.control}`);
@@ -100,93 +67,82 @@ class PageBuilder {
     }
     if ("label" in item) return buildCaption(item);
     if ("bar" in item) {
-      const fraction = element("span", { className: "fraction" });
-      fraction.append(this.span("over", item.over), element("span", { id: item.bar, className: "bar" }),
-        this.span("under", item.under));
-      return fraction;
+      return element("span", { class: "fraction" },
+        this.span("over", item.over), element("span", { id: item.bar, class: "bar" }), this.span("under", item.under));
     }
     if ("radicand" in item) {
-      const root = element("span", { className: "root" });
-      if (item.index) root.append(element("span", { id: item.index.label, className: "root-index", text: item.index.text }));
-      root.append(element("span", { id: item.sign, className: "radical", text: "√" }));
       const radicand = this.span("radicand", item.radicand);
-      radicand.id = item.overbar;
-      root.append(radicand);
-      return root;
+      radicand.attributes.id = item.overbar;
+      return element("span", { class: "root" },
+        ...(item.index ? [element("span", { id: item.index.label, class: "root-index" }, item.index.text)] : []),
+        element("span", { id: item.sign, class: "radical" }, "√"),
+        radicand);
     }
     if ("exponent" in item) {
-      const power = element("span", { className: "power" });
-      const exponent = element("sup", { className: "exponent" });
-      exponent.append(this.item(item.exponent));
-      power.append(this.item(item.base), exponent);
-      return power;
+      return element("span", { class: "power" },
+        this.item(item.base), element("sup", { class: "exponent" }, this.item(item.exponent)));
     }
     if ("inside" in item) {
-      const brackets = element("span", { className: "brackets" });
-      brackets.append(this.bracket(item.open), this.item(item.inside), this.bracket(item.close));
-      return brackets;
+      return element("span", { class: "brackets" },
+        this.bracket(item.open), this.item(item.inside), this.bracket(item.close));
     }
-    const dotted = element("span", { className: "dotted" });
-    const dot = element("span", { id: item.dot.label, className: "dot", text: item.dot.text });
-    dot.setAttribute("aria-hidden", "true");
-    dotted.append(dot, buildCaption(item.letter));
-    return dotted;
+    return element("span", { class: "dotted" },
+      element("span", { id: item.dot.label, class: "dot", "aria-hidden": "true" }, item.dot.text),
+      buildCaption(item.letter));
   }
 
-  rows(rows: Row[]): HTMLElement[] {
-    return rows.map((r) => {
-      const line = element("div", { className: r.role === "options" ? "row options" : "row" });
-      if (r.role === "options") line.setAttribute("role", "radiogroup");
-      line.append(...r.items.map((i) => this.item(i)));
-      return line;
-    });
+  rows(rows: Row[]): Element[] {
+    return rows.map((r) =>
+      element("div", r.role === "options" ? { class: "row options", role: "radiogroup" } : { class: "row" },
+        ...r.items.map((i) => this.item(i))));
   }
 
-  private span(className: string, items: Item[]): HTMLElement {
-    const span = element("span", { className });
-    span.append(...items.map((i) => this.item(i)));
-    return span;
+  private span(className: string, items: Item[]): Element {
+    return element("span", { class: className }, ...items.map((i) => this.item(i)));
   }
 
-  private bracket(caption: Caption): HTMLElement {
-    const e = buildCaption(caption);
-    e.classList.add("bracket");
-    e.setAttribute("aria-hidden", "true");
+  private bracket(caption: Caption): Element {
+    const e = buildCaption(caption, "bracket");
+    e.attributes["aria-hidden"] = "true";
     return e;
   }
 }
 
-function buildGroup(layout: GroupLayout, group: GroupDescription): HTMLElement {
+function buildGroup(layout: GroupLayout, group: GroupDescription): Element {
   const controls = new Map(group.controls.map((c) => [c.name, c]));
   const builder = new PageBuilder(controls, group);
-  const box = element("fieldset", { id: group.name, className: "group", title: group.hint });
-  box.append(element("legend", { text: group.title }), ...builder.rows(layout.rows));
-  if (layout.panel) {
-    const panel = element("div", { id: layout.panel.name, className: "panel" });
-    panel.append(...builder.rows(layout.panel.rows));
-    box.append(panel);
-  }
-  // Where a touch screen shows the hint of the control last touched.
-  const hintLine = element("p", { className: "hint-line" });
-  hintLine.setAttribute("aria-hidden", "true");
-  box.append(hintLine);
-  return box;
+  return element("fieldset", { id: group.name, class: "group", title: group.hint || undefined },
+    element("legend", {}, group.title),
+    ...builder.rows(layout.rows),
+    ...(layout.panel ? [element("div", { id: layout.panel.name, class: "panel" }, ...builder.rows(layout.panel.rows))] : []),
+    // Where a touch screen shows the hint of the control last touched.
+    element("p", { class: "hint-line", "aria-hidden": "true" }));
+}
+
+// The tabs, one per page in page order, the first selected.
+export function buildTabs(pages: PageDescription[]): Element[] {
+  return pages.map((page, index) =>
+    element("button", {
+      type: "button",
+      id: `${page.name}-tab`,
+      class: "tab",
+      role: "tab",
+      "aria-controls": page.name,
+      "aria-selected": String(index === 0),
+      tabindex: index === 0 ? "0" : "-1",
+    }, page.title));
 }
 
 // The pages' panels, in tab order, each hidden but the first.
-export function buildPages(pages: PageDescription[], layouts: PageLayout[]): HTMLElement[] {
+export function buildPages(pages: PageDescription[], layouts: PageLayout[]): Element[] {
   return pages.map((page, index) => {
     const layout = layouts.find((l) => l.page === page.name);
     if (!layout) throw new Error(`no layout of ${page.name}`);
-    const panel = element("section", { id: page.name, className: "page" });
-    panel.setAttribute("role", "tabpanel");
-    panel.setAttribute("aria-labelledby", `${page.name}-tab`);
-    panel.hidden = index !== 0;
-    for (const groupLayout of layout.groups) {
-      const group = page.groups.find((g) => g.name === groupLayout.group);
-      if (!group) throw new Error(`no description of ${groupLayout.group}`);
-      panel.append(buildGroup(groupLayout, group));
-    }
-    return panel;
+    return element("section", { id: page.name, class: "page", role: "tabpanel", "aria-labelledby": `${page.name}-tab`, hidden: index !== 0 },
+      ...layout.groups.map((groupLayout) => {
+        const group = page.groups.find((g) => g.name === groupLayout.group);
+        if (!group) throw new Error(`no description of ${groupLayout.group}`);
+        return buildGroup(groupLayout, group);
+      }));
   });
 }

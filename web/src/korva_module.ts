@@ -1,5 +1,6 @@
 // The calculator session of the WebAssembly module (korva_web.js), through
-// its C interface. Every answer is JSON made by the module; nothing here
+// its C interface, and the page descriptions' shape (korva_pages, read when
+// the site is built). Every answer is JSON made by the module; nothing here
 // computes.
 
 export type ControlKind = "entry" | "result" | "button" | "option" | "list";
@@ -79,11 +80,6 @@ export class Session {
       this.handle,
       separator.charCodeAt(0),
     ]);
-  }
-
-  pages(): PageDescription[] {
-    const json = this.module.ccall("korva_pages", "string", ["number"], [this.handle]);
-    return (JSON.parse(json) as { pages: PageDescription[] }).pages;
   }
 
   setText(name: string, text: string): boolean {

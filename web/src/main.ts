@@ -1,14 +1,15 @@
-// KORVA in the browser: loads the calculator module, builds the pages from
-// its descriptions, and runs a calculation on each click of "Calculer" and
-// each exit from a box with a conversion, showing what the session answers:
-// first the warning, then the changed texts, then the error report. Each
-// calculation that shows something is kept in the journal first.
-import { buildPages } from "./build_pages";
+// KORVA in the browser. The pages are in the document as it comes (written
+// from the page descriptions when the site is built), so they take input at
+// once while the calculator module loads. A click of "Calculer" or an exit
+// from a box with a conversion runs its calculation and shows what the
+// session answers: first the warning, then the changed texts, then the
+// error report. What the user does before the module is ready waits, in
+// order, and runs once it is. Each calculation that shows something is kept
+// in the journal first.
 import { messageBox, setUpDialogs, showAboutBox, showHelp } from "./dialogs";
 import { Journal, openJournal } from "./journal";
 import { JournalPanel } from "./journal_panel";
 import { Outcome, Session } from "./korva_module";
-import { PAGE_LAYOUTS } from "./page_layouts";
 
 // The separator of the browser's language: a comma for French.
 function languageSeparator(): string {
@@ -20,40 +21,53 @@ function byId<T extends HTMLElement>(id: string): T {
   return document.getElementById(id) as T;
 }
 
+// Sets the text a box or a result label shows.
+function showText(name: string, text: string): void {
+  const e = byId(name);
+  if (e instanceof HTMLInputElement) e.value = text;
+  else e.textContent = text;
+}
+
 class App {
-  private readonly tabs: HTMLButtonElement[] = [];
-  private readonly panels: HTMLElement[] = [];
+  private readonly tabs = Array.from(document.querySelectorAll<HTMLButtonElement>("#PageTabs .tab"));
+  private readonly panels = Array.from(document.querySelectorAll<HTMLElement>("#PageControl1 .page"));
   private refocusing = false; // moving the focus back after a dialog runs no exit
+  private session: Session | null = null;
+  private journal: Journal | null = null; // with the session
+  // Until the session is there, what the user does waits here in order;
+  // null once it has all run.
+  private waiting: (() => Promise<unknown>)[] | null = [];
 
-  constructor(
-    private readonly session: Session,
-    private readonly journal: Journal,
-    private readonly journalPanel: JournalPanel,
-  ) {}
+  constructor(private readonly journalPanel: JournalPanel) {}
 
-  build(): void {
-    const pages = this.session.pages();
-    performance.mark("korva-descriptions");
-    const panels = buildPages(pages, PAGE_LAYOUTS);
-    performance.mark("korva-built");
-    const tabList = byId("PageTabs");
-    pages.forEach((page, index) => {
-      const tab = document.createElement("button");
-      tab.type = "button";
-      tab.id = `${page.name}-tab`;
-      tab.className = "tab";
-      tab.setAttribute("role", "tab");
-      tab.setAttribute("aria-controls", page.name);
-      tab.textContent = page.title;
-      tab.addEventListener("click", () => this.showPage(index));
-      tab.addEventListener("keydown", (e) => this.moveBetweenTabs(e, index));
-      tabList.append(tab);
-      this.tabs.push(tab);
+  // The session, once the module is ready: what waited runs, each action
+  // once, each calculation's dialogs answered before the next; then every
+  // box and result shows the session's text: a box typed in after a waiting
+  // calculation wrote it shows what was typed, and a box nobody typed in
+  // its designed text with the browser's separator.
+  async connect(session: Session): Promise<void> {
+    this.session = session;
+    this.journal = openJournal(session);
+    this.journalPanel.attach(this.journal);
+    for (let next = this.waiting?.shift(); next; next = this.waiting?.shift()) await next();
+    this.waiting = null;
+    for (const e of document.querySelectorAll<HTMLElement>('[data-kind="entry"], [data-kind="result"]')) {
+      const text = session.text(e.id);
+      if ((e instanceof HTMLInputElement ? e.value : e.textContent) !== text) showText(e.id, text);
+    }
+  }
+
+  // Does `action` with the session: at once when it is there (so a click's
+  // texts are in the page when the click returns), else once it is.
+  private perform<T>(action: (session: Session) => T | Promise<T>): Promise<T> {
+    if (!this.waiting) return Promise.resolve(action(this.session as Session));
+    return new Promise<T>((resolve, reject) => {
+      this.waiting?.push(() => Promise.resolve(this.session as Session).then(action).then(resolve, reject));
     });
-    byId("PageControl1").append(...panels);
-    this.panels.push(...panels);
-    this.showPage(0);
-    this.listen();
+  }
+
+  setSeparator(separator: string): void {
+    void this.perform((session) => session.setSeparator(separator));
   }
 
   showPage(index: number): void {
@@ -72,16 +86,23 @@ class App {
     this.tabs[next].focus();
   }
 
-  private listen(): void {
+  listen(): void {
+    this.tabs.forEach((tab, index) => {
+      tab.addEventListener("click", () => this.showPage(index));
+      tab.addEventListener("keydown", (e) => this.moveBetweenTabs(e, index));
+    });
     const main = byId("PageControl1");
     main.addEventListener("input", (e) => {
       const box = e.target as HTMLInputElement;
-      if (box.dataset.kind === "entry") this.session.setText(box.id, box.value);
+      if (box.dataset.kind !== "entry") return;
+      const text = box.value;
+      void this.perform((session) => session.setText(box.id, text));
     });
     main.addEventListener("change", (e) => {
       const target = e.target as HTMLInputElement | HTMLSelectElement;
-      if (target.dataset.kind === "option") this.session.check(target.id);
-      if (target.dataset.kind === "list") this.session.pick(target.id, target.value);
+      const { id, value } = target;
+      if (target.dataset.kind === "option") void this.perform((session) => session.check(id));
+      if (target.dataset.kind === "list") void this.perform((session) => session.pick(id, value));
     });
     main.addEventListener("click", (e) => {
       const button = (e.target as HTMLElement).closest("button");
@@ -94,9 +115,11 @@ class App {
       if (!box.dataset.exit || this.refocusing) return;
       const to = e.relatedTarget as HTMLElement | null;
       if (to ? to.closest("dialog, #MainMenu1") : !document.hasFocus()) return;
+      const waited = this.waiting !== null;
       void this.run(box.id).then((dialogShown) => {
-        // A dialog took the focus on its way: it goes where it was going.
-        if (dialogShown && to?.isConnected && document.activeElement !== to) this.focusWithoutExit(to);
+        // A dialog took the focus on its way: it goes where it was going
+        // (an exit that waited for the module ran after the user moved on).
+        if (dialogShown && !waited && to?.isConnected && document.activeElement !== to) this.focusWithoutExit(to);
       });
     });
     // Touch screens: the hint of what was touched shows under its group.
@@ -114,13 +137,15 @@ class App {
   // Runs a calculation, keeps it in the journal and shows its outcome
   // (then, once, that the journal cannot be stored); true when a dialog was
   // shown.
-  private async run(name: string): Promise<boolean> {
-    const outcome = this.session.run(name);
-    const storeFailure = this.journal.recordLastCalculation(new Date());
-    this.journalPanel.showNewestEntries();
-    await this.show(outcome);
-    if (storeFailure) await messageBox("KORVA", storeFailure);
-    return outcome.warning !== null || outcome.fault !== null || storeFailure !== "";
+  private run(name: string): Promise<boolean> {
+    return this.perform(async (session) => {
+      const outcome = session.run(name);
+      const storeFailure = this.journal?.recordLastCalculation(new Date()) ?? "";
+      this.journalPanel.showNewestEntries();
+      await this.show(outcome);
+      if (storeFailure) await messageBox("KORVA", storeFailure);
+      return outcome.warning !== null || outcome.fault !== null || storeFailure !== "";
+    });
   }
 
   private focusWithoutExit(target: HTMLElement): void {
@@ -131,11 +156,7 @@ class App {
 
   private async show(outcome: Outcome): Promise<void> {
     if (outcome.warning) await messageBox(outcome.warning.caption, outcome.warning.text);
-    for (const changed of outcome.changed) {
-      const e = byId(changed.name);
-      if (e instanceof HTMLInputElement) e.value = changed.text;
-      else e.textContent = changed.text;
-    }
+    for (const changed of outcome.changed) showText(changed.name, changed.text);
     if (outcome.fault) await messageBox("KORVA", outcome.fault.report);
   }
 }
@@ -203,10 +224,10 @@ function setUpShortcuts(app: App, journalPanel: JournalPanel): void {
   });
 }
 
-function setUpSeparator(session: Session, initial: string): void {
+function setUpSeparator(app: App, initial: string): void {
   const choice = byId<HTMLSelectElement>("DecimalSeparator");
   choice.value = initial;
-  choice.addEventListener("change", () => session.setSeparator(choice.value));
+  choice.addEventListener("change", () => app.setSeparator(choice.value));
 }
 
 // A phone's decimal keypad has no "E" and often no "-": the full keyboard
@@ -218,26 +239,32 @@ function setUpKeyboardChoice(): void {
   });
 }
 
-async function start(): Promise<void> {
+// The module is fetched and compiled (from the preloaded .wasm) while the
+// pages already take input; the service worker, which fetches every file
+// again for its cache, is registered once the module is there.
+function start(): void {
+  const module = createKorvaModule();
   setUpDialogs();
-  const journalPanel = new JournalPanel();
-  performance.mark("korva-script");
-  const module = await createKorvaModule();
-  performance.mark("korva-module");
   const separator = languageSeparator();
-  const session = new Session(module, separator);
-  const journal = openJournal(session);
-  journalPanel.attach(journal);
-  const app = new App(session, journal, journalPanel);
-  app.build();
+  const journalPanel = new JournalPanel();
+  const app = new App(journalPanel);
+  app.listen();
   setUpMenu(app, journalPanel);
   setUpShortcuts(app, journalPanel);
-  setUpSeparator(session, separator);
+  setUpSeparator(app, separator);
   setUpKeyboardChoice();
-  document.body.dataset.ready = "true";
-  performance.mark("korva-ready");
-  if ("serviceWorker" in navigator) void navigator.serviceWorker.register("sw.js");
-  await showAboutBox();
+  performance.mark("korva-interactive");
+  void showAboutBox();
+  void module
+    .then((loaded) => {
+      performance.mark("korva-module");
+      return app.connect(new Session(loaded, separator));
+    })
+    .then(() => {
+      document.body.dataset.ready = "true";
+      performance.mark("korva-ready");
+      if ("serviceWorker" in navigator) void navigator.serviceWorker.register("sw.js");
+    });
 }
 
-void start();
+start();

@@ -37,20 +37,23 @@ export async function startBrowser(siteDir) {
 }
 
 // A new tab on KORVA with the browser's language set to `locale`, once the
-// pages are built; the about box is left open when `keepAbout`.
+// calculator module is ready (or, without `waitForModule`, once the about box
+// is up); the about box is left open when `keepAbout`. `beforeLoad(page)`
+// runs before the site is opened. `session.browser` may be a browser context.
 export async function openKorva(
   session,
-  { locale = "fr-FR", width = 1280, height = 800, keepAbout = false, touch = false } = {},
+  { locale = "fr-FR", width = 1280, height = 800, keepAbout = false, touch = false, beforeLoad, waitForModule = true } = {},
 ) {
   const page = await session.browser.newPage();
+  await beforeLoad?.(page);
   await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setLocaleOverride", { locale });
   await page.evaluateOnNewDocument((language) => {
     Object.defineProperty(Navigator.prototype, "language", { get: () => language });
   }, locale);
-  await page.goto(session.url);
-  await page.waitForSelector("body[data-ready]");
+  await page.goto(session.url, { waitUntil: "domcontentloaded" });
+  if (waitForModule) await page.waitForSelector("body[data-ready]");
   await page.waitForSelector("#AboutBox[open]");
   if (!keepAbout) {
     await page.click("#OKButton");

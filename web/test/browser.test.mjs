@@ -113,29 +113,61 @@ async function answerAll(page, dialogs) {
   while (await page.$("#MessageBox[open]")) dialogs.push(await answerMessageBox(page));
 }
 
+// Does the steps of a scenario with real keys and clicks, answering the
+// message boxes as they come up (their captions and texts in `dialogs`).
+async function perform(page, scenario, dialogs) {
+  await showPage(page, scenario.page);
+  for (const [action, name, value] of scenario.steps) {
+    if (action === "type") await typeInto(page, name, value);
+    else if (action === "click" || action === "check" || action === "clickAway") await page.click(`#${name}`);
+    else if (action === "tab") {
+      await page.keyboard.press("Tab");
+      await answerAll(page, dialogs);
+      assert.equal(await page.evaluate(() => document.activeElement?.id), name);
+    } else if (action === "pick") await page.select(`#${name}`, value);
+    await answerAll(page, dialogs);
+  }
+}
+
+async function assertShowsReplay(page, scenario, dialogs) {
+  const expected = replay(scenario);
+  const shown = {};
+  for (const name of Object.keys(expected.texts)) shown[name] = await shownText(page, name);
+  assert.deepEqual(shown, expected.texts);
+  assert.deepEqual(dialogs, expected.dialogs);
+}
+
 for (const scenario of SCENARIOS) {
   test(`page ${scenario.page} shows what the session computes for real keys and clicks`, async () => {
     const page = await openKorva(chromium);
-    await showPage(page, scenario.page);
     const dialogs = [];
-    for (const [action, name, value] of scenario.steps) {
-      if (action === "type") await typeInto(page, name, value);
-      else if (action === "click" || action === "check" || action === "clickAway") await page.click(`#${name}`);
-      else if (action === "tab") {
-        await page.keyboard.press("Tab");
-        await answerAll(page, dialogs);
-        assert.equal(await page.evaluate(() => document.activeElement?.id), name);
-      } else if (action === "pick") await page.select(`#${name}`, value);
-      await answerAll(page, dialogs);
-    }
-    const expected = replay(scenario);
-    const shown = {};
-    for (const name of Object.keys(expected.texts)) shown[name] = await shownText(page, name);
-    assert.deepEqual(shown, expected.texts);
-    assert.deepEqual(dialogs, expected.dialogs);
+    await perform(page, scenario, dialogs);
+    await assertShowsReplay(page, scenario, dialogs);
     await page.close();
   });
 }
+
+test("keys and clicks made before the module is ready run once it is, in order, each once", async () => {
+  // A first visit (no service worker) whose .wasm is held back meanwhile.
+  const context = await chromium.browser.createBrowserContext();
+  const held = [];
+  const holdModule = async (page) => {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => (request.url().endsWith(".wasm") ? held.push(request) : request.continue()));
+  };
+  const page = await openKorva({ browser: context, url: chromium.url }, { beforeLoad: holdModule, waitForModule: false });
+  const scenario = SCENARIOS[6]; // exits, a click, a fault report
+  const dialogs = [];
+  await perform(page, scenario, dialogs);
+  assert.ok(held.length > 0 && !(await page.$("body[data-ready]")), "the module was not held back");
+  for (const request of held) await request.continue();
+  while (!(await page.$("body[data-ready]"))) {
+    if (await page.$("#MessageBox[open]")) dialogs.push(await answerMessageBox(page));
+    else await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  await assertShowsReplay(page, scenario, dialogs);
+  await context.close();
+});
 
 test("every fault kind is reported in a modal box captioned KORVA", async () => {
   const page = await openKorva(chromium);

@@ -1,5 +1,6 @@
-// The site's WebAssembly module under node, for the tests and the
-// benchmarks: a session driven through the C interface, as the page does.
+// The site's WebAssembly module under node, for the build (which writes
+// the pages from its descriptions), the tests and the benchmarks: a session
+// driven through the C interface, as the page does.
 import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
