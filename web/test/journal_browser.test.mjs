@@ -181,11 +181,14 @@ test("clearing asks first, then empties the journal and its storage", async () =
   await page.close();
 });
 
-test("a storage that refuses to write is told once; computing and the journal go on", async () => {
-  const page = await openKorva(chromium);
+test("a storage that refuses to write is told once; computing goes on; the entries are stored once it takes them", async () => {
+  const page = await openEmptyJournal();
   await page.evaluateOnNewDocument(() => {
-    Storage.prototype.setItem = () => {
-      throw new DOMException("quota", "QuotaExceededError");
+    window.refuseStorage = true;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (window.refuseStorage) throw new DOMException("quota", "QuotaExceededError");
+      setItem.call(this, key, value);
     };
   });
   await page.reload();
@@ -204,7 +207,19 @@ test("a storage that refuses to write is told once; computing and the journal go
   assert.equal(await page.$("#MessageBox[open]"), null, "told once");
   assert.equal(await shownText(page, "Edit4"), "272,9677734375");
   await openPanel(page);
-  assert.equal((await panelTexts(page)).length, 2);
+  const texts = await panelTexts(page);
+  assert.equal(texts.length, 2);
+  // Storage takes writes again: the next calculation stores all three.
+  await page.evaluate(() => (window.refuseStorage = false));
+  await page.click("#Button1");
+  const all = await panelTexts(page);
+  assert.equal(all.length, 3);
+  assert.deepEqual(all.slice(0, 2), texts);
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.click("#OKButton");
+  await openPanel(page);
+  assert.deepEqual(await panelTexts(page), all);
   await page.close();
 });
 
