@@ -4,7 +4,8 @@
 # GMP and MPFR for WebAssembly (built once, kept in BUILD_DIR/gmp-mpfr),
 # the calculations and their C interface with Emscripten (BUILD_DIR/wasm),
 # then the front end (web/build.mjs). The same run builds the digit probe
-# natively (BUILD_DIR/native) and for node, for make test-web.
+# natively (BUILD_DIR/native) and for node, and the journal probe natively,
+# for make test-web.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
@@ -27,6 +28,6 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_WEB=ON \
   -DKORVA_NUMBERS_ONLY=ON -DKORVA_BUILD_TESTS=OFF -DKORVA_BUILD_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build/native" -j "$jobs" --target korva_digits
+cmake --build "$build/native" -j "$jobs" --target korva_digits korva_journal_probe
 
 (cd web && node build.mjs "$build/site" "$build/wasm/web/wasm")

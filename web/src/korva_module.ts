@@ -52,6 +52,14 @@ export interface Outcome {
 // The part of Emscripten's module object used here.
 export interface KorvaModule {
   ccall(name: string, returns: "number" | "string" | null, args: string[], values: unknown[]): any;
+  // For texts of any length: ccall's own strings go on the small stack.
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  lengthBytesUTF8(text: string): number;
+  stringToUTF8(text: string, pointer: number, size: number): void;
+  UTF8ToString(pointer: number): string;
+  // The module's memory; a new array whenever the memory grows.
+  HEAPU8: Uint8Array;
 }
 
 declare global {
@@ -60,9 +68,10 @@ declare global {
 }
 
 export class Session {
-  private readonly handle: number;
+  // The session's handle in the module, for the journal's calls on it.
+  readonly handle: number;
 
-  constructor(private readonly module: KorvaModule, separator: string) {
+  constructor(readonly module: KorvaModule, separator: string) {
     this.handle = module.ccall("korva_session_create", "number", ["number"], [separator.charCodeAt(0)]);
   }
 

@@ -4,8 +4,11 @@
 // from a box with a conversion runs its calculation and shows what the
 // session answers: first the warning, then the changed texts, then the
 // error report. What the user does before the module is ready waits, in
-// order, and runs once it is.
+// order, and runs once it is. Each calculation that shows something is kept
+// in the journal first.
 import { messageBox, setUpDialogs, showAboutBox, showHelp } from "./dialogs";
+import { Journal, openJournal } from "./journal";
+import { JournalPanel } from "./journal_panel";
 import { Outcome, Session } from "./korva_module";
 
 // The separator of the browser's language: a comma for French.
@@ -30,9 +33,12 @@ class App {
   private readonly panels = Array.from(document.querySelectorAll<HTMLElement>("#PageControl1 .page"));
   private refocusing = false; // moving the focus back after a dialog runs no exit
   private session: Session | null = null;
+  private journal: Journal | null = null; // with the session
   // Until the session is there, what the user does waits here in order;
   // null once it has all run.
   private waiting: (() => Promise<unknown>)[] | null = [];
+
+  constructor(private readonly journalPanel: JournalPanel) {}
 
   // The session, once the module is ready: what waited runs, each action
   // once, each calculation's dialogs answered before the next; then every
@@ -41,6 +47,8 @@ class App {
   // its designed text with the browser's separator.
   async connect(session: Session): Promise<void> {
     this.session = session;
+    this.journal = openJournal(session);
+    this.journalPanel.attach(this.journal);
     for (let next = this.waiting?.shift(); next; next = this.waiting?.shift()) await next();
     this.waiting = null;
     for (const e of document.querySelectorAll<HTMLElement>('[data-kind="entry"], [data-kind="result"]')) {
@@ -126,12 +134,17 @@ class App {
     main.addEventListener("pointerdown", showHint);
   }
 
-  // Runs a calculation and shows its outcome; true when a dialog was shown.
+  // Runs a calculation, keeps it in the journal and shows its outcome
+  // (then, once, that the journal cannot be stored); true when a dialog was
+  // shown.
   private run(name: string): Promise<boolean> {
     return this.perform(async (session) => {
       const outcome = session.run(name);
+      const storeFailure = this.journal?.recordLastCalculation(new Date()) ?? "";
+      this.journalPanel.showNewestEntries();
       await this.show(outcome);
-      return outcome.warning !== null || outcome.fault !== null;
+      if (storeFailure) await messageBox("KORVA", storeFailure);
+      return outcome.warning !== null || outcome.fault !== null || storeFailure !== "";
     });
   }
 
@@ -148,7 +161,7 @@ class App {
   }
 }
 
-function setUpMenu(app: App): void {
+function setUpMenu(app: App, journalPanel: JournalPanel): void {
   const menus = Array.from(document.querySelectorAll<HTMLButtonElement>("#MainMenu1 .menu-title"));
   const closeAll = () => menus.forEach((m) => {
     m.setAttribute("aria-expanded", "false");
@@ -179,6 +192,10 @@ function setUpMenu(app: App): void {
     closeAll();
     showHelp();
   });
+  byId("Journal1").addEventListener("click", () => {
+    closeAll();
+    journalPanel.show();
+  });
   byId("Aproposdulogiciel1").addEventListener("click", () => {
     closeAll();
     void showAboutBox();
@@ -188,8 +205,9 @@ function setUpMenu(app: App): void {
   });
 }
 
-// Alt+1 to Alt+7 show a page, F1 opens the help; none while a modal is up.
-function setUpShortcuts(app: App): void {
+// Alt+1 to Alt+7 show a page, F1 opens the help, Ctrl+J the journal; none
+// while a modal is up.
+function setUpShortcuts(app: App, journalPanel: JournalPanel): void {
   document.addEventListener("keydown", (e) => {
     if (document.querySelector("dialog[open]:modal")) return;
     const digit = /^Digit([1-7])$/.exec(e.code);
@@ -199,6 +217,9 @@ function setUpShortcuts(app: App): void {
     } else if (e.key === "F1") {
       e.preventDefault();
       showHelp();
+    } else if (e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey && e.code === "KeyJ") {
+      e.preventDefault();
+      journalPanel.show();
     }
   });
 }
@@ -225,10 +246,11 @@ function start(): void {
   const module = createKorvaModule();
   setUpDialogs();
   const separator = languageSeparator();
-  const app = new App();
+  const journalPanel = new JournalPanel();
+  const app = new App(journalPanel);
   app.listen();
-  setUpMenu(app);
-  setUpShortcuts(app);
+  setUpMenu(app, journalPanel);
+  setUpShortcuts(app, journalPanel);
   setUpSeparator(app, separator);
   setUpKeyboardChoice();
   performance.mark("korva-interactive");

@@ -35,6 +35,29 @@ export class NodeSession {
   run(name) {
     return JSON.parse(this.m.ccall("korva_session_run", "string", ["number", "string"], [this.handle, name]));
   }
+  // The journal entry of the last calculation run at the local date and
+  // time of `seconds` after the epoch (in the zone TZ), as the page gives
+  // them; null when it adds none.
+  journalEntry(seconds) {
+    const moment = new Date(seconds * 1000);
+    const two = (n) => String(n).padStart(2, "0");
+    const date = `${moment.getFullYear()}-${two(moment.getMonth() + 1)}-${two(moment.getDate())}`;
+    const time = `${two(moment.getHours())}:${two(moment.getMinutes())}:${two(moment.getSeconds())}`;
+    const json = this.m.ccall("korva_journal_entry", "string", ["number", "string", "string"], [this.handle, date, time]);
+    return JSON.parse(json);
+  }
+  // The journal's calls on kept day-file lines: "entries" (as JSON), "text"
+  // and "csv" (the file's bytes, read from the module's memory as the page
+  // does).
+  journal(fn, lines) {
+    const size = this.m.lengthBytesUTF8(lines) + 1;
+    const pointer = this.m._malloc(size);
+    this.m.stringToUTF8(lines, pointer, size);
+    const answer = this.m.ccall(`korva_journal_${fn}`, "number", ["number", "number"], [this.handle, pointer]);
+    this.m._free(pointer);
+    if (fn === "entries") return JSON.parse(this.m.UTF8ToString(answer));
+    return Buffer.from(this.m.HEAPU8.slice(answer, this.m.HEAPU8.indexOf(0, answer)));
+  }
   free() {
     this.m.ccall("korva_session_free", null, ["number"], [this.handle]);
   }

@@ -4,6 +4,10 @@
 #   digits.test.mjs   the WebAssembly build under node prints the same traces
 #                     and number probes as the native build, byte for byte
 #   session.test.mjs  the site's module under node: descriptions and outcomes
+#   journal.test.mjs  the module's journal entries, text and CSV equal the
+#                     desktop journal's (the native korva_journal_probe)
+#   journal_browser.test.mjs  the journal panel in headless Chromium: entries,
+#                     reload, copy, downloads, clearing, refused storage, axe
 #   browser.test.mjs  the site in headless Chromium (Debian's): every page
 #                     with real keys and clicks, dialogs, separators, phone
 #                     layout, accessibility (axe-core), offline; screenshots

@@ -72,6 +72,12 @@ JsonText& JsonText::Bool(bool value) {
   return *this;
 }
 
+JsonText& JsonText::Number(long long value) {
+  BeforeValue();
+  text_ += std::to_string(value);
+  return *this;
+}
+
 JsonText& JsonText::Null() {
   BeforeValue();
   text_ += "null";

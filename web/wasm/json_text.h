@@ -1,6 +1,6 @@
 // A small writer of JSON text, enough for the C interface's answers:
 // objects, arrays, strings (UTF-8 passed through, control characters,
-// quotes and backslashes escaped), booleans and null.
+// quotes and backslashes escaped), whole numbers, booleans and null.
 //
 //   JsonText json;
 //   json.BeginObject();
@@ -22,6 +22,7 @@ class JsonText {
   JsonText& Key(std::string_view key);
   JsonText& String(std::string_view value);
   JsonText& Bool(bool value);
+  JsonText& Number(long long value);
   JsonText& Null();
 
   const std::string& text() const { return text_; }

@@ -17,6 +17,7 @@
 #include "calc/page_description.h"
 #include "calc/session.h"
 #include "json_text.h"
+#include "session_handle.h"
 
 namespace {
 
@@ -91,12 +92,6 @@ std::string OutcomeJson(const korva::calc::Outcome& outcome) {
 
 }  // namespace
 
-struct korva_session {
-  explicit korva_session(char separator) : session(separator) {}
-  korva::calc::Session session;
-  std::string answer;  // the last JSON or text handed out
-};
-
 extern "C" {
 
 korva_session* korva_session_create(char separator) { return new korva_session(separator); }
@@ -128,7 +123,8 @@ const char* korva_session_text(korva_session* s, const char* name) {
 // Runs the calculation of a button (its click) or of an entry box (its
 // exit conversion) and answers its outcome as JSON.
 const char* korva_session_run(korva_session* s, const char* name) {
-  s->answer = OutcomeJson(s->session.Run(name));
+  s->last = s->session.Run(name);
+  s->answer = OutcomeJson(s->last);
   return s->answer.c_str();
 }
 
