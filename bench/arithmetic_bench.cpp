@@ -93,13 +93,19 @@ template <class E, class Operation>
   for (int i = 0; i < kOperandCount; ++i) out[i] = operation(a[i], b[i]);
 }
 
-template <class E, class Operation>
-Pass BinaryPass(const std::vector<long double>& a, const std::vector<long double>& b,
-                Operation operation) {
+template <class E>
+std::shared_ptr<Table<E>> MakeTable(const std::vector<long double>& a,
+                                    const std::vector<long double>& b) {
   auto table = std::make_shared<Table<E>>();
   std::copy(a.begin(), a.end(), table->a);
   std::copy(b.begin(), b.end(), table->b);
-  return [table, operation](int passes) {
+  return table;
+}
+
+template <class E, class Operation>
+Pass BinaryPass(const std::vector<long double>& a, const std::vector<long double>& b,
+                Operation operation) {
+  return [table = MakeTable<E>(a, b), operation](int passes) {
     const double start = ThreadNanoseconds();
     for (int p = 0; p < passes; ++p) {
       RunOver<E>(table->a, table->b, table->out, operation);
@@ -121,10 +127,7 @@ template <class E, class Operation>
 template <class E, class Operation>
 Pass ChainPass(const std::vector<long double>& a, const std::vector<long double>& b,
                Operation operation) {
-  auto table = std::make_shared<Table<E>>();
-  std::copy(a.begin(), a.end(), table->a);
-  std::copy(b.begin(), b.end(), table->b);
-  return [table, operation](int passes) {
+  return [table = MakeTable<E>(a, b), operation](int passes) {
     const double start = ThreadNanoseconds();
     for (int p = 0; p < passes; ++p) {
       table->out[0] = ChainOver<E>(table->a[p % kOperandCount], table->b, operation);
