@@ -65,12 +65,14 @@ test-sanitizers: deps
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The fuzz targets need clang's libFuzzer; the whole program is built with
-# clang there so that the fuzzer sees the coverage of every library.
+# The fuzz targets need clang's libFuzzer; the libraries they reach (numbers,
+# calculations, the testing helpers) are built with clang there so that the
+# fuzzer sees their coverage. The windows are not built: no target uses them.
 fuzz:
 	KORVA_EXTRA_PACKAGES="clang libclang-rt-14-dev" bash scripts/install-deps.sh
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DKORVA_FUZZ=ON -DKORVA_BUILD_TESTS=OFF -DKORVA_BUILD_BENCHMARKS=OFF
+	  -DKORVA_FUZZ=ON -DKORVA_NUMBERS_ONLY=ON -DKORVA_BUILD_TESTS=OFF \
+	  -DKORVA_BUILD_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 

@@ -10,6 +10,7 @@
 # is read for nothing and changed in nothing. A finished build is kept in
 # WORK_DIR/prefix and reused; delete it to rebuild.
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
 
 work=$(realpath -m "${1:?usage: $0 WORK_DIR}")
 prefix=$work/prefix
@@ -29,7 +30,9 @@ apt_private=(-o Dir::Etc::SourceList="$work/apt/sources.list"
   -o Dir::State::Lists="$work/apt/lists"
   -o Dir::Cache="$work/apt/cache")
 
-source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
+# The machine's own architecture only: with arm64 added for the cross build,
+# the package is installed twice and an unqualified query prints both.
+source_version() { dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"; }
 gmp_version=$(source_version libgmp-dev)
 mpfr_version=$(source_version libmpfr-dev)
 
@@ -46,6 +49,26 @@ fi
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 jobs=$(nproc)
 
+# The clang command emcc runs for a compile-only call, for scripts/wasm-cc.sh:
+# read from emcc's own -v output on a probe file, kept only when the probe
+# compiled through it is the same object, byte for byte, as through emcc.
+probe=$work/cc-probe
+export WASM_CC_CLANG_COMMAND=$probe/clang-command
+mkdir -p "$probe"
+printf 'int probe(int x) { return x * 3 + (x >> 2); }\n' >"$probe/probe.c"
+(
+  cd "$probe"
+  emcc -v -O2 -c probe.c -o by-emcc.o >emcc-v.log 2>&1 || true
+  grep -m1 '^ "' emcc-v.log | tr ' ' '\n' | sed -e '/^$/d' -e 's/^"\(.*\)"$/\1/' |
+    grep -v -x -e -v -e -O2 -e -c -e probe.c -e -o -e by-emcc.o >clang-command || true
+  if ! { mapfile -t clang_command <clang-command && [ ${#clang_command[@]} -gt 2 ] &&
+    "${clang_command[@]}" -O2 -c probe.c -o by-clang.o && cmp -s by-emcc.o by-clang.o; }; then
+    echo "emcc's clang command could not be reproduced: every file goes through emcc" >&2
+    : >clang-command
+  fi
+)
+wasm_cc=$scripts/wasm-cc.sh
+
 # GMP in portable C (no assembly): --host=none picks the generic code; the
 # tables it generates at build time are made by the machine's own compiler.
 # Debian's GMP sources leave out the manual, which configure still lists.
@@ -55,7 +78,7 @@ if [ ! -f "$prefix/lib/libgmp.a" ]; then
   [ -f doc/Makefile.in ] || printf 'all install install-data install-exec:\n\t@:\n' >doc/Makefile.in
   if [ ! -f Makefile ]; then
     CC_FOR_BUILD=gcc emconfigure ./configure --host=none --disable-assembly --disable-cxx \
-      --enable-static --disable-shared --prefix="$prefix" CFLAGS="-O2"
+      --enable-static --disable-shared --prefix="$prefix" CC="$wasm_cc" CFLAGS="-O2"
   fi
   emmake make -j"$jobs"
   emmake make install
@@ -63,6 +86,6 @@ fi
 
 cd "$work/src/mpfr"
 CC_FOR_BUILD=gcc emconfigure ./configure --host=none --with-gmp="$prefix" \
-  --enable-static --disable-shared --disable-thread-safe --prefix="$prefix" CFLAGS="-O2"
+  --enable-static --disable-shared --disable-thread-safe --prefix="$prefix" CC="$wasm_cc" CFLAGS="-O2"
 emmake make -j"$jobs" -C src
 emmake make -C src install
