@@ -7,6 +7,11 @@
 // then the measured operation over the same table, and keeps the ratio; the
 // median of the rounds' ratios is printed beside its target.
 //
+// Both sides run the same out-of-line loop over the same aligned operands,
+// the operation inlined into it, every result stored: independent
+// operations (throughput, as the targets were set), and for + * / also a
+// chain where each takes the previous result (latency, for information).
+//
 // Operands: random normal numbers with binary exponents in [-40, 40] and
 // both signs (positive for the square root); ln of 1E-14 .. 1E6 spread
 // evenly in its logarithm, exp of -40 .. 40.
@@ -15,8 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -57,16 +64,12 @@ const Operands& TheOperands() {
   return operands;
 }
 
+// The operands of one type, aligned to the cache line, so that the loads
+// and stores of both implementations fall alike on every build.
 template <class E>
-std::vector<E> Converted(const std::vector<long double>& values) {
-  return std::vector<E>(values.begin(), values.end());
-}
-
-// Keeps the compiler from dropping the results.
-template <class T>
-void KeepResults(std::vector<T>& out) {
-  asm volatile("" : : "r"(out.data()) : "memory");
-}
+struct alignas(64) Table {
+  E a[kOperandCount], b[kOperandCount], out[kOperandCount];
+};
 
 // The processor time of this thread: time while other programs run is left
 // out.
@@ -79,15 +82,56 @@ double ThreadNanoseconds() {
 // A timed pass: every operation over the table, `passes` times; nanoseconds.
 using Pass = std::function<double(int passes)>;
 
+// The one loop both sides run: independent operations, as the target was
+// set (throughput), each result stored. Out of line and aligned (see
+// CMakeLists.txt: functions and loops on 64 bytes, no jump across a 32-byte
+// line), so that the baseline's and the measured loop's code land alike
+// whatever else changes in the program; the operation itself is inlined
+// into it as production code inlines it.
+template <class E, class Operation>
+[[gnu::noinline]] void RunOver(const E* a, const E* b, E* out, Operation operation) {
+  for (int i = 0; i < kOperandCount; ++i) out[i] = operation(a[i], b[i]);
+}
+
+template <class E>
+std::shared_ptr<Table<E>> MakeTable(const std::vector<long double>& a,
+                                    const std::vector<long double>& b) {
+  auto table = std::make_shared<Table<E>>();
+  std::copy(a.begin(), a.end(), table->a);
+  std::copy(b.begin(), b.end(), table->b);
+  return table;
+}
+
 template <class E, class Operation>
 Pass BinaryPass(const std::vector<long double>& a, const std::vector<long double>& b,
                 Operation operation) {
-  return [x = Converted<E>(a), y = Converted<E>(b), operation](int passes) {
-    std::vector<E> out(x.size());
+  return [table = MakeTable<E>(a, b), operation](int passes) {
     const double start = ThreadNanoseconds();
     for (int p = 0; p < passes; ++p) {
-      for (std::size_t i = 0; i < x.size(); ++i) out[i] = operation(x[i], y[i]);
-      KeepResults(out);
+      RunOver<E>(table->a, table->b, table->out, operation);
+      asm volatile("" : : "r"(table->out) : "memory");  // the results are used
+    }
+    return ThreadNanoseconds() - start;
+  };
+}
+
+// A chain: each operation takes the previous result, as the steps of a
+// calculation do, so that the time is the operation's latency rather than
+// its throughput (printed for information, no target).
+template <class E, class Operation>
+[[gnu::noinline]] E ChainOver(E start, const E* b, Operation operation) {
+  for (int i = 0; i < kOperandCount; ++i) start = operation(start, b[i]);
+  return start;
+}
+
+template <class E, class Operation>
+Pass ChainPass(const std::vector<long double>& a, const std::vector<long double>& b,
+               Operation operation) {
+  return [table = MakeTable<E>(a, b), operation](int passes) {
+    const double start = ThreadNanoseconds();
+    for (int p = 0; p < passes; ++p) {
+      table->out[0] = ChainOver<E>(table->a[p % kOperandCount], table->b, operation);
+      asm volatile("" : : "r"(table->out) : "memory");
     }
     return ThreadNanoseconds() - start;
   };
@@ -145,6 +189,12 @@ std::vector<Comparison> Comparisons() {
        UnaryPass<H>(o.positive, sqrt)},
       {"portable min (a < b)", "x87 min", 0, BinaryPass<P>(o.a, o.b, less),
        BinaryPass<H>(o.a, o.b, less)},
+      {"portable add, chained", "x87 chained", 0, ChainPass<P>(o.a, o.b, add),
+       ChainPass<H>(o.a, o.b, add)},
+      {"portable mul, chained", "x87 chained", 0, ChainPass<P>(o.a, o.b, mul),
+       ChainPass<H>(o.a, o.b, mul)},
+      {"portable div, chained", "x87 chained", 0, ChainPass<P>(o.a, o.b, div),
+       ChainPass<H>(o.a, o.b, div)},
       {"hardware Ln", "glibc logl", 2.0, UnaryPass<H>(o.ln_arguments, ln),
        UnaryPass<long double>(o.ln_arguments, logl)},
       {"portable Ln", "glibc logl", 2.0, UnaryPass<P>(o.ln_arguments, ln),
@@ -158,12 +208,15 @@ std::vector<Comparison> Comparisons() {
 
 }  // namespace
 
-// Usage: arithmetic_bench [ROUNDS]   (default 21)
+// Usage: arithmetic_bench [ROUNDS [NAME]]   (default 21 rounds; NAME: only
+// the comparisons whose measured name contains it, as "add" or "Ln")
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+  const char* only = argc > 2 ? argv[2] : "";
   std::printf("median of %d interleaved rounds, %d operands each:\n", rounds, kOperandCount);
   bool all_met = true;
   for (const Comparison& c : Comparisons()) {
+    if (std::strstr(c.measured_name, only) == nullptr) continue;
     double baseline_ns;
     const double ratio = MedianRatio(c, rounds, baseline_ns);
     const bool met = c.target == 0 || ratio <= c.target;

@@ -55,7 +55,6 @@ namespace extended_detail {
 inline bool IsNaN(SoftExtended r) { return r.is_nan(); }
 inline bool IsFinite(SoftExtended r) { return r.is_finite(); }
 inline bool IsZero(SoftExtended r) { return r.is_zero(); }
-inline SoftExtended RawSqrt(SoftExtended r) { return SoftSqrt(r); }
 inline float ToFloat(SoftExtended r) { return SoftToFloat(r); }
 inline long double ToLongDouble(SoftExtended r) { return SoftToLongDouble(r); }
 inline ExtendedEncoding EncodingOf(SoftExtended r) { return r.encoding(); }
@@ -65,7 +64,6 @@ inline void FromEncoding(ExtendedEncoding e, SoftExtended& r) { r = SoftExtended
 inline bool IsNaN(long double r) { return std::isnan(r); }
 inline bool IsFinite(long double r) { return std::fabs(r) <= LDBL_MAX; }
 inline bool IsZero(long double r) { return r == 0; }
-inline long double RawSqrt(long double r) { return std::sqrt(r); }
 // One rounding: on x86-64 the x87 stores long double to float with fstps.
 inline float ToFloat(long double r) { return static_cast<float>(r); }
 constexpr long double ToLongDouble(long double r) { return r; }
@@ -111,6 +109,63 @@ inline R Checked(R a, R b, R r) {
   return r;
 }
 
+// The checked operations of each raw value. A fast path of the portable
+// value gives a normal result, which needs no check: only the results of
+// its general routines are checked (and only there can a divisor be zero).
+inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
+  SoftExtended r;
+  if (soft_extended_detail::TryAdd(a, b, false, r)) [[likely]] {
+    return r;
+  }
+  return Checked(a, b, soft_extended_detail::Add(a, b, false));
+}
+inline SoftExtended Difference(SoftExtended a, SoftExtended b) {
+  SoftExtended r;
+  if (soft_extended_detail::TryAdd(a, b, true, r)) [[likely]] {
+    return r;
+  }
+  return Checked(a, b, soft_extended_detail::Add(a, b, true));
+}
+inline SoftExtended Product(SoftExtended a, SoftExtended b) {
+  SoftExtended r;
+  if (soft_extended_detail::TryMultiply(a, b, r)) [[likely]] {
+    return r;
+  }
+  return Checked(a, b, soft_extended_detail::Multiply(a, b));
+}
+inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
+  SoftExtended r;
+  if (soft_extended_detail::TryDivide(a, b, r)) [[likely]] {
+    return r;
+  }
+  if (b.is_zero()) DivideByZeroDivisor(a);
+  return Checked(a, b, soft_extended_detail::Divide(a, b));
+}
+inline SoftExtended CheckedSqrt(SoftExtended x) {
+  SoftExtended r;
+  if (soft_extended_detail::TrySquareRoot(x, r)) [[likely]] {
+    return r;
+  }
+  if (x < 0) ThrowInvalidOperation();
+  return soft_extended_detail::SquareRoot(x);
+}
+
+#ifdef KORVA_HAS_HARDWARE_EXTENDED
+inline long double Sum(long double a, long double b) { return Checked(a, b, a + b); }
+inline long double Difference(long double a, long double b) { return Checked(a, b, a - b); }
+inline long double Product(long double a, long double b) { return Checked(a, b, a * b); }
+inline long double Quotient(long double a, long double b) {
+  if (b == 0) [[unlikely]] {
+    DivideByZeroDivisor(a);
+  }
+  return Checked(a, b, a / b);
+}
+inline long double CheckedSqrt(long double x) {
+  if (x < 0) ThrowInvalidOperation();
+  return std::sqrt(x);
+}
+#endif
+
 }  // namespace extended_detail
 
 template <class R>
@@ -142,19 +197,16 @@ class BasicExtended {
   constexpr R raw() const { return raw_; }
 
   friend BasicExtended operator+(BasicExtended a, BasicExtended b) {
-    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ + b.raw_));
+    return FromRaw(extended_detail::Sum(a.raw_, b.raw_));
   }
   friend BasicExtended operator-(BasicExtended a, BasicExtended b) {
-    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ - b.raw_));
+    return FromRaw(extended_detail::Difference(a.raw_, b.raw_));
   }
   friend BasicExtended operator*(BasicExtended a, BasicExtended b) {
-    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ * b.raw_));
+    return FromRaw(extended_detail::Product(a.raw_, b.raw_));
   }
   friend BasicExtended operator/(BasicExtended a, BasicExtended b) {
-    if (extended_detail::IsZero(b.raw_)) [[unlikely]] {
-      extended_detail::DivideByZeroDivisor(a.raw_);
-    }
-    return FromRaw(extended_detail::Checked(a.raw_, b.raw_, a.raw_ / b.raw_));
+    return FromRaw(extended_detail::Quotient(a.raw_, b.raw_));
   }
   friend BasicExtended operator-(BasicExtended a) { return FromRaw(-a.raw_); }
 
@@ -200,8 +252,7 @@ namespace generic {
 
 template <class E>
 E Sqrt(E x) {
-  if (x.raw() < 0) ThrowInvalidOperation();
-  return E::FromRaw(extended_detail::RawSqrt(x.raw()));
+  return E::FromRaw(extended_detail::CheckedSqrt(x.raw()));
 }
 
 // Correctly rounded (the same code for both implementations).

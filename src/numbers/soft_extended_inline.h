@@ -47,9 +47,12 @@ inline bool IsNormal(SoftExtended x) {
          (x.encoding().significand >> 63) != 0;
 }
 
-inline int CountLeadingZeros(U128 m) {
-  const auto high = static_cast<std::uint64_t>(m >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+// Both normal, tested at once: one branch instead of four.
+inline bool BothNormal(SoftExtended a, SoftExtended b) {
+  const bool exponents =
+      (static_cast<unsigned>(a.biased_exponent() - 1) < SoftExtended::kMaxBiased - 1u) &
+      (static_cast<unsigned>(b.biased_exponent() - 1) < SoftExtended::kMaxBiased - 1u);
+  return exponents & ((a.encoding().significand & b.encoding().significand) >> 63);
 }
 
 // m × 2^(biased - kBias - 127), m with its bit 127 set, rounded to 64 bits
@@ -61,7 +64,10 @@ inline bool RoundNormal(bool negative, int biased, U128 m, SoftExtended& out) {
   if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxBiased - 1u) return false;
   std::uint64_t significand = static_cast<std::uint64_t>(m >> 64);
   const auto rest = static_cast<std::uint64_t>(m);
-  significand += (rest > kHalf) | ((rest == kHalf) & (significand & 1));
+  // Up when rest > 1/2, or = 1/2 and the significand is odd: exactly when
+  // rest + 1/2 - 1 + (odd) carries out of 64 bits.
+  const std::uint64_t threshold = kHalf - 1 + (significand & 1);
+  significand += static_cast<std::uint64_t>(rest + threshold < rest);
   if (significand == 0) [[unlikely]] {  // 1.111...1 rounded up to 10.000...0
     significand = kHalf;
     if (++biased == SoftExtended::kMaxBiased) return false;
@@ -78,70 +84,74 @@ inline std::uint64_t RestOfRemainder(std::uint64_t r, std::uint64_t d) {
   return static_cast<std::uint64_t>(r >= other) << 63 | ((r != 0) & (r != other));
 }
 
-// About v, as a double: the conversion of the unsigned 64-bit integer
-// branches on its top bit, which is as good as random here; half of it
-// converts as a signed one.
-inline double Approximately(std::uint64_t v) {
-  return static_cast<double>(static_cast<std::int64_t>(v >> 1)) * 2;
-}
-
-// floor(v) for -2^14 < v < 2^14, without the library call floor() can be
-// without SSE4.1: truncation of a positive number is its floor.
-inline std::int64_t SmallFloor(double v) { return static_cast<std::int64_t>(v + 0x1p14) - 0x4000; }
+// Both estimates below are biased low, by a factor 1 - 2^-49, so that the
+// exact remainder they leave is never negative: its floor is then its
+// truncation, one instruction. The estimates are made at half size, below
+// 2^63, where a double converts to a signed integer in one instruction
+// (the unsigned conversion branches on 2^63), and doubled.
+constexpr double kLowBias = 1 - 0x1p-49;
 
 // floor(n / d) and n mod d for n = high × 2^64 + low, 2^63 <= d and high < d
-// (so that the quotient has 64 bits).
+// (so that the quotient has 64 bits), with n / d >= 2^63.
 inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
                                 std::uint64_t& remainder) {
   const U128 n = static_cast<U128>(high) << 64 | low;
-  // n / d to about 2^-51 relative, so within 2^13 of the quotient.
-  const double reciprocal = 1.0 / Approximately(d);
-  const double estimate = Approximately(high) * reciprocal * 0x1p64;
-  std::uint64_t q = estimate < 0x1p64 ? static_cast<std::uint64_t>(estimate) : UINT64_MAX;
-  // The exact remainder, |r| < 2^78: the floor of r / d from its leading
+  // high / d from the leading 63 bits of each, to 2^-50 relative, halved
+  // and biased: q is below the quotient by 2^13 .. 2^16.
+  const double reciprocal = 1.0 / static_cast<double>(static_cast<std::int64_t>(d >> 1));
+  const double half_estimate = static_cast<double>(static_cast<std::int64_t>(high >> 1)) *
+                               (reciprocal * (0x1p63 * kLowBias));
+  std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(half_estimate)) << 1;
+  // The exact remainder, 0 <= r < 2^80: the floor of r / d from its leading
   // bits gives the quotient unless r / d is within 2^-30 of an integer, and
   // then it is one off.
-  S128 r = static_cast<S128>(n - static_cast<U128>(q) * d);
-  const std::int64_t step =
-      SmallFloor(static_cast<double>(static_cast<std::int64_t>(r >> 32)) * 0x1p32 * reciprocal);
-  q += static_cast<std::uint64_t>(step);
-  r -= static_cast<S128>(step) * static_cast<S128>(d);
-  while (r < 0) {
+  U128 r = n - static_cast<U128>(q) * d;
+  const auto step = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+      static_cast<double>(static_cast<std::int64_t>(r >> 32)) * (reciprocal * 0x1p31)));
+  q += step;
+  S128 exact = static_cast<S128>(r - static_cast<U128>(step) * d);
+  while (exact < 0) {
     --q;
-    r += d;
+    exact += d;
   }
-  while (r >= static_cast<S128>(d)) {
+  while (exact >= static_cast<S128>(d)) {
     ++q;
-    r -= d;
+    exact -= d;
   }
-  remainder = static_cast<std::uint64_t>(r);
+  remainder = static_cast<std::uint64_t>(exact);
   return q;
 }
 
 // floor(sqrt(m)) and m - floor(sqrt(m))^2 for 2^126 <= m < 2^128.
 inline std::uint64_t SquareRootWide(U128 m, U128& excess) {
-  // The root to about 2^-52 relative, so within 2^12.
-  const double root = std::sqrt(Approximately(static_cast<std::uint64_t>(m >> 64)) * 0x1p64);
-  std::uint64_t r = root < 0x1p64 ? static_cast<std::uint64_t>(root) : UINT64_MAX;
-  // One Newton step on the exact remainder, |m - r^2| < 2^78: r + step is
-  // within 2^-30 of the root, so its floor is the root's floor unless the
+  // The root from the leading 63 bits, to 2^-52 relative, halved and
+  // biased: r is below the root by 2^13 .. 2^16.
+  const double v = static_cast<double>(static_cast<std::int64_t>(m >> 65)) * 0x1p65;
+  const double root = std::sqrt(v);
+  // 2^32 / (2 root) (the step's remainder is shifted by 32 bits) as
+  // root × (2^31 / v): the division runs beside the root instead of after
+  // it, and the Newton step below multiplies.
+  const double half_reciprocal = root * (0x1p31 / v);
+  std::uint64_t r = static_cast<std::uint64_t>(static_cast<std::int64_t>(root * (0.5 * kLowBias)))
+                    << 1;
+  // One Newton step on the exact remainder, 0 <= m - r^2 < 2^81: r + step
+  // is within 2^-30 of the root, so its floor is the root's floor unless the
   // root is that close to an integer, and then it is one off.
-  S128 remainder = static_cast<S128>(m - static_cast<U128>(r) * r);
-  const double step =
-      static_cast<double>(static_cast<std::int64_t>(remainder >> 32)) * 0x1p32 / (2 * root);
-  const S128 corrected = static_cast<S128>(r) + SmallFloor(step);
-  r = corrected > static_cast<S128>(UINT64_MAX) ? UINT64_MAX
-                                                : static_cast<std::uint64_t>(corrected);
-  remainder = static_cast<S128>(m - static_cast<U128>(r) * r);
-  while (remainder < 0) {  // (r - 1)^2 = r^2 - 2r + 1
+  U128 remainder = m - static_cast<U128>(r) * r;
+  const auto step = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+      static_cast<double>(static_cast<std::int64_t>(remainder >> 32)) * half_reciprocal));
+  const U128 corrected = static_cast<U128>(r) + step;
+  r = corrected > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(corrected);
+  S128 exact = static_cast<S128>(m - static_cast<U128>(r) * r);
+  while (exact < 0) {  // (r - 1)^2 = r^2 - 2r + 1
     --r;
-    remainder += 2 * static_cast<S128>(r) + 1;
+    exact += 2 * static_cast<S128>(r) + 1;
   }
-  while (remainder > 2 * static_cast<S128>(r)) {  // m >= (r + 1)^2
-    remainder -= 2 * static_cast<S128>(r) + 1;
+  while (exact > 2 * static_cast<S128>(r)) {  // m >= (r + 1)^2
+    exact -= 2 * static_cast<S128>(r) + 1;
     ++r;
   }
-  excess = static_cast<U128>(remainder);
+  excess = static_cast<U128>(exact);
   return r;
 }
 
@@ -181,119 +191,166 @@ inline int Compare(SoftExtended a, SoftExtended b) {
 }
 
 // a + (b negated when b_negated), normal operands.
+//
+// The sum is formed in two 64-bit words, high and low, placed so that the
+// result's leading bit is bit 63 or bit 62 of the high word: normalizing is
+// then a selection, not a count and a shift. Shifts of a 128-bit integer by
+// a variable count compile to a test of the count's bit 6 and selections,
+// and the compiler spilled their halves to memory: here every shift is of
+// one word by a count below 64.
 inline bool AddNormal(SoftExtended a, SoftExtended b, bool b_negated, SoftExtended& out) {
-  const bool a_negative = a.sign(), b_negative = b.sign() != b_negated;
-  const int a_biased = a.biased_exponent(), b_biased = b.biased_exponent();
+  // The sign-and-exponent words, b's sign flipped for a difference.
+  const unsigned a_word = a.encoding().signExponent;
+  const unsigned b_word = b.encoding().signExponent ^ (b_negated ? 0x8000u : 0u);
+  const unsigned a_biased = a_word & SoftExtended::kMaxBiased;
+  const unsigned b_biased = b_word & SoftExtended::kMaxBiased;
   const std::uint64_t a_significand = a.encoding().significand;
   const std::uint64_t b_significand = b.encoding().significand;
   // x the larger magnitude, y the smaller: exponent and significand compare
-  // as one key, and the selections are masks, free of branches.
+  // as one key, and the selections are masks, free of branches (the order
+  // and the signs are as good as random). The sum takes x's sign.
   const bool b_larger = (static_cast<U128>(a_biased) << 64 | a_significand) <
                         (static_cast<U128>(b_biased) << 64 | b_significand);
   const std::uint64_t b_larger_mask = 0 - static_cast<std::uint64_t>(b_larger);
   const std::uint64_t x = (a_significand & ~b_larger_mask) | (b_significand & b_larger_mask);
   const std::uint64_t y = a_significand ^ b_significand ^ x;
-  const int x_biased = a_biased ^ ((a_biased ^ b_biased) & -static_cast<int>(b_larger));
-  const int difference = x_biased - (a_biased ^ b_biased ^ x_biased);
-  const bool negative = a_negative ^ (b_larger & (a_negative ^ b_negative));
-  // x at bits 126..63, leaving room for a carry. y shifted right by a
-  // difference below 64 keeps every bit, so the sum or difference is exact;
-  // by more, y lies below bit 63 and the bits shifted out leave a sticky bit
-  // 0, at least 61 bits below the rounding position after the at most one
-  // bit of normalization that such a sum or difference needs.
-  U128 aligned;
-  if (difference < 64) [[likely]] {
-    aligned = (static_cast<U128>(y) << 63) >> difference;
+  const unsigned x_word = a_word ^ ((a_word ^ b_word) & static_cast<unsigned>(b_larger_mask));
+  const int x_biased = static_cast<int>(x_word & SoftExtended::kMaxBiased);
+  const int difference = x_biased - static_cast<int>(a_biased ^ b_biased ^ x_biased);
+  const bool negative = x_word >> 15;
+  const bool subtract = (a_word ^ b_word) >> 15;
+  if (subtract && difference <= 1) [[unlikely]] {
+    // x - y may cancel any number of leading bits, but is exact in x's
+    // word and the one bit of y below it.
+    const std::uint64_t y_low = (y << 63) & (0 - static_cast<std::uint64_t>(difference));
+    const std::uint64_t low = 0 - y_low;
+    const std::uint64_t high = x - (y >> difference) - static_cast<std::uint64_t>(y_low != 0);
+    if (high == 0) return false;  // +0 or a single bit: the general routine
+    const int shift = std::countl_zero(high);
+    const std::uint64_t significand = (high << shift) | ((low >> 1) >> (63 - shift));
+    return RoundNormal(negative, x_biased - shift,
+                       static_cast<U128>(significand) << 64 | low << shift, out);
+  }
+  // A sum has x one bit down in the high word (room for the carry), a
+  // difference has it at the top (y, at least two binades lower, takes away
+  // less than a quarter). y goes right by `right`: exact below 64; beyond,
+  // y lies within the low word and the bits shifted out leave a sticky bit
+  // 0, more than 60 bits below the rounding position.
+  const int add = !subtract;
+  const int right = difference + add;
+  const std::uint64_t x_high = x >> add, x_low = (x << 63) & (0 - static_cast<std::uint64_t>(add));
+  std::uint64_t y_high, y_low;
+  if (right < 64) [[likely]] {
+    y_high = y >> right;
+    y_low = y << (64 - right);
   } else {
-    const int right = std::min(difference, 126) - 63;  // 1 .. 63; beyond, only the sticky bit
-    aligned = (y >> right) | static_cast<std::uint64_t>((y << (64 - right)) != 0);
+    const int below = std::min(right, 127) - 64;  // 0 .. 63
+    y_high = 0;
+    y_low = (y >> below) | static_cast<std::uint64_t>(((y << 1) << (63 - below)) != 0);
   }
-  // Added or, for opposite signs, subtracted (negated as two's complement:
-  // flip the bits, add one); x - y >= 0.
-  const U128 subtract_mask = 0 - static_cast<U128>(a_negative != b_negative);
-  const U128 m = (static_cast<U128>(x) << 63) + ((aligned ^ subtract_mask) - subtract_mask);
-  if (m == 0) [[unlikely]] {
-    out = SoftExtended::FromEncoding({0, 0});  // x - x is +0 when rounding to nearest
-    return true;
-  }
-  // m × 2^(x_biased - kBias - 126), normalized to bit 127.
-  const int shift = CountLeadingZeros(m);
-  return RoundNormal(negative, x_biased + 1 - shift, m << shift, out);
+  // Added or subtracted (negated as two's complement: flip the bits, add
+  // one, carrying into the high word when the low one is 0).
+  const std::uint64_t subtract_mask = 0 - static_cast<std::uint64_t>(subtract);
+  const std::uint64_t y_low_signed = (y_low ^ subtract_mask) - subtract_mask;
+  const std::uint64_t y_high_signed =
+      (y_high ^ subtract_mask) + static_cast<std::uint64_t>(subtract & (y_low == 0));
+  const std::uint64_t low = x_low + y_low_signed;
+  const std::uint64_t high = x_high + y_high_signed + static_cast<std::uint64_t>(low < x_low);
+  // The leading bit is 63, or 62 and then both words move up by one: a
+  // selection by masks, since written as a choice it compiled to a branch,
+  // as good as random.
+  const std::uint64_t top = high >> 63, top_mask = 0 - top;
+  const std::uint64_t significand = (high & top_mask) | (((high << 1) | (low >> 63)) & ~top_mask);
+  const std::uint64_t rest = (low & top_mask) | ((low << 1) & ~top_mask);
+  return RoundNormal(negative, x_biased + add - 1 + static_cast<int>(top),
+                     static_cast<U128>(significand) << 64 | rest, out);
+}
+
+// The fast paths: true, with the result in `out`, for normal operands and
+// a normal result; false leaves the operation to the general routine.
+inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated, SoftExtended& out) {
+  return BothNormal(a, b) && AddNormal(a, b, b_negated, out);
+}
+
+inline bool TryMultiply(SoftExtended a, SoftExtended b, SoftExtended& out) {
+  if (!BothNormal(a, b)) return false;
+  // The exact product, 2^126 <= m < 2^128.
+  const U128 m = static_cast<U128>(a.encoding().significand) * b.encoding().significand;
+  const int shift = 1 - static_cast<int>(m >> 127);  // to bit 127
+  const int biased = a.biased_exponent() + b.biased_exponent() - SoftExtended::kBias + 1 - shift;
+  return RoundNormal(a.sign() != b.sign(), biased, m << shift, out);
+}
+
+inline bool TryDivide(SoftExtended a, SoftExtended b, SoftExtended& out) {
+  if (!BothNormal(a, b)) return false;
+  // The 64-bit quotient of sa × 2^63 or of sa × 2^64 by sb (whichever lies
+  // in 2^63 .. 2^64), its remainder deciding the rounding.
+  const std::uint64_t sa = a.encoding().significand, sb = b.encoding().significand;
+  const bool below = sa < sb;
+  const int biased = a.biased_exponent() - b.biased_exponent() + SoftExtended::kBias - below;
+  const std::uint64_t high = sa >> !below, low = (sa << 63) & (std::uint64_t{below} - 1);
+  std::uint64_t remainder;
+  const std::uint64_t q = DivideWide(high, low, sb, remainder);
+  return RoundNormal(a.sign() != b.sign(), biased,
+                     static_cast<U128>(q) << 64 | RestOfRemainder(remainder, sb), out);
+}
+
+inline bool TrySquareRoot(SoftExtended x, SoftExtended& out) {
+  if (!IsNormal(x) || x.sign()) return false;
+  // x = s × 2^(biased - kBias - 63): the root of s × 2^63 or of s × 2^64,
+  // whichever leaves an even power of two, has 64 bits.
+  const std::uint64_t s = x.encoding().significand;
+  const int exponent = x.biased_exponent() - SoftExtended::kBias - 63;
+  const int shift = 64 - (exponent & 1);
+  U128 excess;
+  const std::uint64_t root = SquareRootWide(static_cast<U128>(s) << shift, excess);
+  // Never a tie: excess > root means above root + 1/2.
+  const std::uint64_t rest =
+      static_cast<std::uint64_t>(excess > root) << 63 | static_cast<std::uint64_t>(excess != 0);
+  return RoundNormal(false, (exponent - shift) / 2 + 63 + SoftExtended::kBias,
+                     static_cast<U128>(root) << 64 | rest, out);
 }
 
 }  // namespace soft_extended_detail
 
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  using namespace soft_extended_detail;
   SoftExtended r;
-  if (IsNormal(a) && IsNormal(b) && AddNormal(a, b, false, r)) [[likely]] {
+  if (soft_extended_detail::TryAdd(a, b, false, r)) [[likely]] {
     return r;
   }
-  return Add(a, b, false);
+  return soft_extended_detail::Add(a, b, false);
 }
 
 inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  using namespace soft_extended_detail;
   SoftExtended r;
-  if (IsNormal(a) && IsNormal(b) && AddNormal(a, b, true, r)) [[likely]] {
+  if (soft_extended_detail::TryAdd(a, b, true, r)) [[likely]] {
     return r;
   }
-  return Add(a, b, true);
+  return soft_extended_detail::Add(a, b, true);
 }
 
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  using namespace soft_extended_detail;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] {
-    // The exact product, 2^126 <= m < 2^128.
-    const U128 m = static_cast<U128>(a.encoding().significand) * b.encoding().significand;
-    const int shift = 1 - static_cast<int>(m >> 127);  // to bit 127
-    const int biased = a.biased_exponent() + b.biased_exponent() - SoftExtended::kBias + 1 - shift;
-    SoftExtended r;
-    if (RoundNormal(a.sign() != b.sign(), biased, m << shift, r)) return r;
+  SoftExtended r;
+  if (soft_extended_detail::TryMultiply(a, b, r)) [[likely]] {
+    return r;
   }
-  return Multiply(a, b);
+  return soft_extended_detail::Multiply(a, b);
 }
 
 inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  using namespace soft_extended_detail;
-  if (IsNormal(a) && IsNormal(b)) [[likely]] {
-    // The 64-bit quotient of sa × 2^63 or of sa × 2^64 by sb (whichever lies
-    // in 2^63 .. 2^64), its remainder deciding the rounding.
-    const std::uint64_t sa = a.encoding().significand, sb = b.encoding().significand;
-    const bool below = sa < sb;
-    const int biased = a.biased_exponent() - b.biased_exponent() + SoftExtended::kBias - below;
-    const std::uint64_t high = sa >> !below, low = (sa << 63) & (std::uint64_t{below} - 1);
-    std::uint64_t remainder;
-    const std::uint64_t q = DivideWide(high, low, sb, remainder);
-    SoftExtended r;
-    if (RoundNormal(a.sign() != b.sign(), biased,
-                    static_cast<U128>(q) << 64 | RestOfRemainder(remainder, sb), r)) {
-      return r;
-    }
+  SoftExtended r;
+  if (soft_extended_detail::TryDivide(a, b, r)) [[likely]] {
+    return r;
   }
-  return Divide(a, b);
+  return soft_extended_detail::Divide(a, b);
 }
 
 inline SoftExtended SoftSqrt(SoftExtended x) {
-  using namespace soft_extended_detail;
-  if (IsNormal(x) && !x.sign()) [[likely]] {
-    // x = s × 2^(biased - kBias - 63): the root of s × 2^63 or of s × 2^64,
-    // whichever leaves an even power of two, has 64 bits.
-    const std::uint64_t s = x.encoding().significand;
-    const int exponent = x.biased_exponent() - SoftExtended::kBias - 63;
-    const int shift = 64 - (exponent & 1);
-    U128 excess;
-    const std::uint64_t root = SquareRootWide(static_cast<U128>(s) << shift, excess);
-    // Never a tie: excess > root means above root + 1/2.
-    const std::uint64_t rest =
-        static_cast<std::uint64_t>(excess > root) << 63 | static_cast<std::uint64_t>(excess != 0);
-    SoftExtended r;
-    if (RoundNormal(false, (exponent - shift) / 2 + 63 + SoftExtended::kBias,
-                    static_cast<U128>(root) << 64 | rest, r)) {
-      return r;
-    }
+  SoftExtended r;
+  if (soft_extended_detail::TrySquareRoot(x, r)) [[likely]] {
+    return r;
   }
-  return SquareRoot(x);
+  return soft_extended_detail::SquareRoot(x);
 }
 
 inline bool operator==(SoftExtended a, SoftExtended b) {
