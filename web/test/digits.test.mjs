@@ -5,6 +5,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 const build = process.env.KORVA_WEB_BUILD;
@@ -20,14 +22,34 @@ function firstDifference(a, b) {
   return "";
 }
 
+// Runs a program with its standard output in a file, and gives that output.
+// Not through a pipe: node writes to a full pipe later, and what is still
+// waiting when the program exits is lost, so a slow reader would see the
+// WebAssembly probe's output cut short.
+function outputOf(program, args) {
+  const folder = mkdtempSync(join(tmpdir(), "korva-digits-"));
+  try {
+    const path = join(folder, "output");
+    const file = openSync(path, "w");
+    try {
+      execFileSync(program, args, { stdio: ["ignore", file, "inherit"] });
+    } finally {
+      closeSync(file);
+    }
+    return readFileSync(path, "latin1");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 test("the WebAssembly build gives the native build's texts and working values", () => {
-  const options = { maxBuffer: 1 << 28, encoding: "latin1" };
-  const native = execFileSync(join(build, "native/web/wasm/korva_digits"), [SCRIPTS, NUMBERS], options);
-  const wasm = execFileSync(
-    process.execPath,
-    ["--no-experimental-fetch", join(build, "wasm/web/wasm/korva_digits_node.js"), SCRIPTS, NUMBERS],
-    options,
-  );
+  const native = outputOf(join(build, "native/web/wasm/korva_digits"), [SCRIPTS, NUMBERS]);
+  const wasm = outputOf(process.execPath, [
+    "--no-experimental-fetch",
+    join(build, "wasm/web/wasm/korva_digits_node.js"),
+    SCRIPTS,
+    NUMBERS,
+  ]);
   assert.ok(native.length > 1_000_000, "the probe printed its traces");
   assert.ok(native.includes("SolveGasLaw") && native.includes(" ln="), "traces and numbers are both there");
   assert.equal(firstDifference(native, wasm), "");
