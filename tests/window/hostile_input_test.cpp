@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,74 +56,8 @@ struct ReadingPair {
   std::string box;
   Trigger trigger;
   std::vector<std::string> reports_on_fresh_window;  // designed texts, no hostile one
+  std::string designed_text;                         // the box's text on a fresh window
 };
-
-class HostileInput : public FormTest, public ::testing::WithParamInterface<std::string> {
- protected:
-  // Fires `trigger` on a fresh window whose box `box` holds `text` (or its
-  // designed text when null); returns the reports shown.
-  std::vector<std::string> FireOnFreshWindow(const std::string& box, const Trigger& trigger,
-                                             const std::string* text) {
-    form = std::make_unique<MainWindow>();
-    boxes.clear();
-    if (text) form->findChild<EntryBox*>(QString::fromStdString(box))->SetText(*text);
-    trigger.fire(*form);
-    std::vector<std::string> reports;
-    for (const ShownBox& b : boxes) reports.push_back(b.text);
-    return reports;
-  }
-
-  std::vector<ReadingPair> ReadingPairs() {
-    std::vector<ReadingPair> pairs;
-    std::vector<std::pair<std::string, Trigger>> candidates;
-    for (EntryBox* edit : form->findChildren<EntryBox*>()) {
-      for (const Trigger& trigger : TriggersOnPage(PageOf(*form, edit)))
-        candidates.push_back({edit->objectName().toStdString(), trigger});
-    }
-    const std::string probe = "x";
-    for (const auto& [box, trigger] : candidates) {
-      if (FireOnFreshWindow(box, trigger, &probe) == std::vector{ConversionReport(probe)})
-        pairs.push_back({box, trigger, FireOnFreshWindow(box, trigger, nullptr)});
-    }
-    return pairs;
-  }
-};
-
-TEST_P(HostileInput, GivesTheConversionErrorQuotingTheBox) {
-  const std::vector<ReadingPair> pairs = ReadingPairs();
-  // Every page with entry boxes has a box that some handler reads.
-  for (int i = 0; i < form->pageControl->count(); ++i) {
-    QWidget* page = form->pageControl->widget(i);
-    if (page->findChildren<EntryBox*>().isEmpty()) continue;
-    bool read = false;
-    for (const ReadingPair& pair : pairs)
-      read = read ||
-             PageOf(*form, form->findChild<EntryBox*>(QString::fromStdString(pair.box))) == page;
-    EXPECT_TRUE(read) << page->objectName().toStdString();
-  }
-  for (const ReadingPair& pair : pairs) {
-    SCOPED_TRACE(pair.box + " read by " + pair.trigger.name);
-    const std::vector<std::string> reports = FireOnFreshWindow(pair.box, pair.trigger, &GetParam());
-    EntryBox* edit = form->findChild<EntryBox*>(QString::fromStdString(pair.box));
-    const std::string shown = edit->Text();
-    // The box keeps what it holds (Qt's own limit of 32767 characters and
-    // its reading of invalid UTF-8 apply), and the report quotes exactly that.
-    EXPECT_EQ(shown, edit->text().toStdString());
-    EXPECT_EQ(reports, std::vector{ConversionReport(shown)});
-    EXPECT_EQ(QString::fromUtf8(reports.empty() ? "" : reports[0]).toStdString(),
-              reports.empty() ? "" : reports[0])
-        << "the report is valid UTF-8";
-
-    // Back to its designed text the box computes as on a fresh window.
-    const std::string designed = MainWindow().findChild<EntryBox*>(edit->objectName())->Text();
-    edit->SetText(designed);
-    boxes.clear();
-    pair.trigger.fire(*form);
-    std::vector<std::string> again;
-    for (const ShownBox& b : boxes) again.push_back(b.text);
-    EXPECT_EQ(again, pair.reports_on_fresh_window);
-  }
-}
 
 std::string Repeat(const std::string& piece, std::size_t count) {
   std::string text;
@@ -152,8 +87,81 @@ const std::string kHostileTexts[] = {
     "%s%n%x'",       // printf directives and a quote
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileInput, ::testing::ValuesIn(kHostileTexts),
-                         [](const auto& info) { return "Text" + std::to_string(info.index); });
+class HostileInput : public FormTest {
+ protected:
+  // Fires `trigger` on a fresh window whose box `box` holds `text` (or its
+  // designed text when null); returns the reports shown.
+  std::vector<std::string> FireOnFreshWindow(const std::string& box, const Trigger& trigger,
+                                             const std::string* text) {
+    form = std::make_unique<MainWindow>();
+    boxes.clear();
+    if (text) form->findChild<EntryBox*>(QString::fromStdString(box))->SetText(*text);
+    trigger.fire(*form);
+    std::vector<std::string> reports;
+    for (const ShownBox& b : boxes) reports.push_back(b.text);
+    return reports;
+  }
+
+  std::vector<ReadingPair> ReadingPairs() {
+    std::vector<ReadingPair> pairs;
+    std::vector<std::pair<std::string, Trigger>> candidates;
+    for (EntryBox* edit : form->findChildren<EntryBox*>()) {
+      for (const Trigger& trigger : TriggersOnPage(PageOf(*form, edit)))
+        candidates.push_back({edit->objectName().toStdString(), trigger});
+    }
+    const std::string probe = "x";
+    const MainWindow designed;
+    for (const auto& [box, trigger] : candidates) {
+      if (FireOnFreshWindow(box, trigger, &probe) == std::vector{ConversionReport(probe)}) {
+        const std::string designed_text =
+            designed.findChild<EntryBox*>(QString::fromStdString(box))->Text();
+        pairs.push_back({box, trigger, FireOnFreshWindow(box, trigger, nullptr), designed_text});
+      }
+    }
+    return pairs;
+  }
+};
+
+TEST_F(HostileInput, EachTextGivesTheConversionErrorQuotingTheBox) {
+  // One test for all the texts: finding the pairs takes some hundreds of
+  // fresh windows (minutes under an emulator), once, not once a text.
+  const std::vector<ReadingPair> pairs = ReadingPairs();
+  // Every page with entry boxes has a box that some handler reads.
+  for (int i = 0; i < form->pageControl->count(); ++i) {
+    QWidget* page = form->pageControl->widget(i);
+    if (page->findChildren<EntryBox*>().isEmpty()) continue;
+    bool read = false;
+    for (const ReadingPair& pair : pairs)
+      read = read ||
+             PageOf(*form, form->findChild<EntryBox*>(QString::fromStdString(pair.box))) == page;
+    EXPECT_TRUE(read) << page->objectName().toStdString();
+  }
+  for (std::size_t t = 0; t < std::size(kHostileTexts); ++t) {
+    for (const ReadingPair& pair : pairs) {
+      SCOPED_TRACE("text " + std::to_string(t) + " in " + pair.box + " read by " +
+                   pair.trigger.name);
+      const std::vector<std::string> reports =
+          FireOnFreshWindow(pair.box, pair.trigger, &kHostileTexts[t]);
+      EntryBox* edit = form->findChild<EntryBox*>(QString::fromStdString(pair.box));
+      const std::string shown = edit->Text();
+      // The box keeps what it holds (Qt's own limit of 32767 characters and
+      // its reading of invalid UTF-8 apply), and the report quotes exactly that.
+      EXPECT_EQ(shown, edit->text().toStdString());
+      EXPECT_EQ(reports, std::vector{ConversionReport(shown)});
+      EXPECT_EQ(QString::fromUtf8(reports.empty() ? "" : reports[0]).toStdString(),
+                reports.empty() ? "" : reports[0])
+          << "the report is valid UTF-8";
+
+      // Back to its designed text the box computes as on a fresh window.
+      edit->SetText(pair.designed_text);
+      boxes.clear();
+      pair.trigger.fire(*form);
+      std::vector<std::string> again;
+      for (const ShownBox& b : boxes) again.push_back(b.text);
+      EXPECT_EQ(again, pair.reports_on_fresh_window);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace korva::testing
