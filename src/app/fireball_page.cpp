@@ -39,7 +39,7 @@ void FireballPage::CreateFireballGroup(QWidget* sheet) {
     result->AllowSelection();
 }
 
-//   [flux1] x [radius1]^2 = [flux2] x [radius2]^2   [Calculer]
+//   [flux 1] x [radius 1]^2 = [flux 2] x [radius 2]^2   [Calculer]
 // The two small "2" stand as designed, raised between each flux box and
 // its "x"; the law squares the radii.
 void FireballPage::CreateFluxGroup(QWidget* sheet) {

@@ -39,17 +39,17 @@ export class JournalFormats {
   }
 
   plainText(entries: JournalEntry[]): string {
-    return this.withText("korva_journal_text", entries.map((e) => e.line).join(""));
+    return this.withText("korva_journal_text", keptLines(entries));
   }
 
   // The files' bytes exactly as the module makes them (a text decoder
   // would drop the CSV's byte-order mark).
   plainTextFile(entries: JournalEntry[]): Uint8Array {
-    return this.withText("korva_journal_text", entries.map((e) => e.line).join(""), "bytes");
+    return this.withText("korva_journal_text", keptLines(entries), "bytes");
   }
 
   csvFile(entries: JournalEntry[]): Uint8Array {
-    return this.withText("korva_journal_csv", entries.map((e) => e.line).join(""), "bytes");
+    return this.withText("korva_journal_csv", keptLines(entries), "bytes");
   }
 
   // Calls `fn` on the session and a text of any length, copied into the
@@ -71,6 +71,10 @@ export class JournalFormats {
     }
   }
 }
+
+// The entries as the module reads them: their day-file lines, one after
+// the other.
+const keptLines = (entries: JournalEntry[]) => entries.map((e) => e.line).join("");
 
 // The local date and time of `moment`, in the browser's zone, as an entry
 // gives them: "2026-12-16", "14:05:09".

@@ -116,7 +116,7 @@ export const PAGE_LAYOUTS: PageLayout[] = [
         ],
       },
       {
-        // flux1 x radius1² = flux2 x radius2²
+        // flux 1 x radius 1² = flux 2 x radius 2²
         group: "GroupBox6",
         rows: [
           row(

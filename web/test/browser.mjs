@@ -63,6 +63,16 @@ export async function openKorva(
 }
 
 // Replaces a box's text by typing, as a user does.
+// Reloads KORVA and, once its module is ready, closes the about box it shows
+// at start.
+export async function reloadKorva(page) {
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  await page.waitForSelector("#AboutBox[open]");
+  await page.click("#OKButton");
+  await page.waitForSelector("#AboutBox:not([open])");
+}
+
 export async function typeInto(page, id, text) {
   await page.click(`#${id}`);
   await page.keyboard.down("Control");

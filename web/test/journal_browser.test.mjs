@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:f
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { answerMessageBox, openKorva, shownText, showPage, startBrowser, typeInto } from "./browser.mjs";
+import { answerMessageBox, openKorva, reloadKorva, shownText, showPage, startBrowser, typeInto } from "./browser.mjs";
 
 const site = join(process.env.KORVA_WEB_BUILD, "site");
 let chromium;
@@ -27,9 +27,7 @@ after(async () => {
 async function openEmptyJournal(options) {
   const page = await openKorva(chromium, options);
   await page.evaluate(() => localStorage.clear());
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   return page;
 }
 
@@ -97,9 +95,7 @@ test("a calculation adds its entry with the texts on screen; a reload shows the 
   }));
   assert.deepEqual(stored, { keys: Array(4).fill(`korva-journal-${date}-…`), databases: 0, cookie: "" });
 
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   await openPanel(page);
   assert.deepEqual(await panelTexts(page), texts);
   await page.close();
@@ -173,9 +169,7 @@ test("clearing asks first, then empties the journal and its storage", async () =
   await page.waitForSelector("#JournalConfirm:not([open])");
   assert.deepEqual(await panelTexts(page), []);
   assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   await openPanel(page);
   assert.deepEqual(await panelTexts(page), []);
   await page.close();
@@ -191,9 +185,7 @@ test("a storage that refuses to write is told once; computing goes on; the entri
       setItem.call(this, key, value);
     };
   });
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   await typeInto(page, "Edit1", "0");
   await page.click("#Button1");
   const told = await answerMessageBox(page);
@@ -215,9 +207,7 @@ test("a storage that refuses to write is told once; computing goes on; the entri
   const all = await panelTexts(page);
   assert.equal(all.length, 3);
   assert.deepEqual(all.slice(0, 2), texts);
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   await openPanel(page);
   assert.deepEqual(await panelTexts(page), all);
   await page.close();
@@ -230,9 +220,7 @@ test("the panel on a phone: 44 px targets, no sideways scrolling, no axe-core vi
   // axe-core is added as a script of its own: the page's policy lets it in
   // from the next load on; the entries stay.
   await page.setBypassCSP(true);
-  await page.reload();
-  await page.waitForSelector("body[data-ready]");
-  await page.click("#OKButton");
+  await reloadKorva(page);
   await openPanel(page);
   const small = await page.$$eval("#JournalWindow button, #JournalEntries label", (all) =>
     all.filter((e) => { const r = e.getBoundingClientRect(); return r.height < 44 || r.width < 44; }).map((e) => e.id || e.textContent));
