@@ -112,19 +112,27 @@ inline R Checked(R a, R b, R r) {
 // The checked operations of each raw value. A fast path of the portable
 // value gives a normal result, which needs no check: only the results of
 // its general routines are checked (and only there can a divisor be zero).
-inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
+//
+// The sum and the difference are inline whole, their general routine out of
+// line: left to itself, the compiler kept the whole sum out of line, and the
+// call with its saved registers cost a quarter of the sum's time.
+[[gnu::noinline]] inline SoftExtended CheckedGeneralAdd(SoftExtended a, SoftExtended b,
+                                                        bool b_negated) {
+  return Checked(a, b, soft_extended_detail::Add(a, b, b_negated));
+}
+[[gnu::always_inline]] inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryAdd(a, b, false, r)) [[likely]] {
     return r;
   }
-  return Checked(a, b, soft_extended_detail::Add(a, b, false));
+  return CheckedGeneralAdd(a, b, false);
 }
-inline SoftExtended Difference(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Difference(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryAdd(a, b, true, r)) [[likely]] {
     return r;
   }
-  return Checked(a, b, soft_extended_detail::Add(a, b, true));
+  return CheckedGeneralAdd(a, b, true);
 }
 inline SoftExtended Product(SoftExtended a, SoftExtended b) {
   SoftExtended r;
@@ -196,10 +204,11 @@ class BasicExtended {
   constexpr long double value() const { return ToLongDouble(); }
   constexpr R raw() const { return raw_; }
 
-  friend BasicExtended operator+(BasicExtended a, BasicExtended b) {
+  // Forced inline as Sum and Difference are (see there).
+  [[gnu::always_inline]] friend BasicExtended operator+(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Sum(a.raw_, b.raw_));
   }
-  friend BasicExtended operator-(BasicExtended a, BasicExtended b) {
+  [[gnu::always_inline]] friend BasicExtended operator-(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Difference(a.raw_, b.raw_));
   }
   friend BasicExtended operator*(BasicExtended a, BasicExtended b) {

@@ -196,16 +196,43 @@ constexpr double kLowBias = 1 - 0x1p-49;
   return SoftCompare(a, b);
 }
 
-// a + (b negated when b_negated), normal operands.
+// x - y for |x| >= |y| / 2 (exponents at most one apart, y's no larger):
+// the cancellation path, which may lose any number of leading bits (and be
+// negative when the exponents are equal) but is exact in x's word and the
+// one bit of y below it. Rare on random operands (about 2 %): plain code.
+[[gnu::always_inline]] inline bool SubtractNear(unsigned x_word, std::uint64_t x, std::uint64_t y,
+                                                unsigned difference, SoftExtended& out) {
+  const std::uint64_t y_low = (y << 63) & (0 - static_cast<std::uint64_t>(difference));
+  const std::uint64_t low = 0 - y_low;
+  std::uint64_t high = x - (y >> difference) - static_cast<std::uint64_t>(y_low != 0);
+  bool negative = x_word >> 15;
+  if (y > x && difference == 0) {  // y - x then, with y's sign
+    high = y - x;
+    negative = !negative;
+  }
+  if (high == 0) return false;  // +0 or a single bit: the general routine
+  const int shift = std::countl_zero(high);
+  const std::uint64_t significand = (high << shift) | ((low >> 1) >> (63 - shift));
+  return RoundNormal(negative, static_cast<int>(x_word & SoftExtended::kMaxBiased) - shift,
+                     static_cast<U128>(significand) << 64 | low << shift, out);
+}
+
+// The fast path of a + (b negated when b_negated): true, with the sum in
+// `out`, for normal operands and a normal result.
 //
-// The sum is formed in two 64-bit words, high and low, placed so that the
+// x is the operand of the larger exponent, y the other. Their order by
+// exponent alone is enough: a sum does not depend on it, and a difference
+// with exponents two or more apart has |x| > |y|; nearer, it goes to
+// SubtractNear, which takes the order of the significands into account.
+// The result has x's sign.
+//
+// The sum is formed in two 64-bit words, high and low, x placed so that the
 // result's leading bit is bit 63 or bit 62 of the high word: normalizing is
-// then a selection, not a count and a shift. Shifts of a 128-bit integer by
-// a variable count compile to a test of the count's bit 6 and selections,
-// and the compiler spilled their halves to memory: here every shift is of
-// one word by a count below 64.
-[[gnu::always_inline]] inline bool AddNormal(SoftExtended a, SoftExtended b, bool b_negated,
-                                             SoftExtended& out) {
+// then a selection, not a count and a shift. Every shift is of one word by a
+// count below 64: a 128-bit integer shifted by a variable count compiles to
+// a test of the count and selections, and on WebAssembly to a call.
+[[gnu::always_inline]] inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated,
+                                          SoftExtended& out) {
   // The sign-and-exponent words, b's sign flipped for a difference.
   const unsigned a_word = a.encoding().signExponent;
   const unsigned b_word = b.encoding().signExponent ^ (b_negated ? 0x8000u : 0u);
@@ -213,71 +240,74 @@ constexpr double kLowBias = 1 - 0x1p-49;
   const unsigned b_biased = b_word & SoftExtended::kMaxBiased;
   const std::uint64_t a_significand = a.encoding().significand;
   const std::uint64_t b_significand = b.encoding().significand;
-  // x the larger magnitude, y the smaller: exponent and significand compare
-  // as one key, and the selections are masks, free of branches (the order
-  // and the signs are as good as random). The sum takes x's sign.
-  const bool b_larger = (static_cast<U128>(a_biased) << 64 | a_significand) <
-                        (static_cast<U128>(b_biased) << 64 | b_significand);
-  const std::uint64_t b_larger_mask = 0 - static_cast<std::uint64_t>(b_larger);
-  const std::uint64_t x = (a_significand & ~b_larger_mask) | (b_significand & b_larger_mask);
-  const std::uint64_t y = a_significand ^ b_significand ^ x;
-  const unsigned x_word = a_word ^ ((a_word ^ b_word) & static_cast<unsigned>(b_larger_mask));
-  const int x_biased = static_cast<int>(x_word & SoftExtended::kMaxBiased);
-  const int difference = x_biased - static_cast<int>(a_biased ^ b_biased ^ x_biased);
-  const bool negative = x_word >> 15;
-  const bool subtract = (a_word ^ b_word) >> 15;
-  if (subtract && difference <= 1) [[unlikely]] {
-    // x - y may cancel any number of leading bits, but is exact in x's
-    // word and the one bit of y below it.
-    const std::uint64_t y_low = (y << 63) & (0 - static_cast<std::uint64_t>(difference));
-    const std::uint64_t low = 0 - y_low;
-    const std::uint64_t high = x - (y >> difference) - static_cast<std::uint64_t>(y_low != 0);
-    if (high == 0) return false;  // +0 or a single bit: the general routine
-    const int shift = std::countl_zero(high);
-    const std::uint64_t significand = (high << shift) | ((low >> 1) >> (63 - shift));
-    return RoundNormal(negative, x_biased - shift,
-                       static_cast<U128>(significand) << 64 | low << shift, out);
+  // Normal operands with biased exponents up to 0x7FFC: a sum then ends at
+  // most two binades higher, at 0x7FFE, and a difference of exponents two
+  // or more apart at most one lower, at 1 or more; only SubtractNear can
+  // leave the normal range, and it checks.
+  constexpr unsigned kLargestBiased = SoftExtended::kMaxBiased - 3;
+  if (a_biased - 1 >= kLargestBiased || b_biased - 1 >= kLargestBiased ||
+      ((a_significand & b_significand) >> 63) == 0) {
+    return false;
+  }
+  // The order as a mask, all ones when b has the larger exponent, and the
+  // selections made with it: written as choices, they compiled to branches,
+  // as good as random here.
+  const int exponent_step = static_cast<int>(a_biased) - static_cast<int>(b_biased);
+  const int swap_mask = exponent_step >> 31;  // arithmetic shift: the sign
+  const auto difference = static_cast<unsigned>((exponent_step ^ swap_mask) - swap_mask);
+  const std::uint64_t significands = a_significand ^ b_significand;
+  const std::uint64_t x = a_significand ^ (significands & static_cast<std::uint64_t>(swap_mask));
+  const std::uint64_t y = x ^ significands;
+  const unsigned words = a_word ^ b_word;
+  const unsigned x_word = a_word ^ (words & static_cast<unsigned>(swap_mask));
+  const unsigned add = (words >> 15) ^ 1;         // 1 for a sum, 0 for a difference
+  if (difference + 2 * add <= 1) [[unlikely]] {  // a difference, exponents <= 1 apart
+    return SubtractNear(x_word, x, y, difference, out);
   }
   // A sum has x one bit down in the high word (room for the carry), a
   // difference has it at the top (y, at least two binades lower, takes away
-  // less than a quarter). y goes right by `right`: exact below 64; beyond,
-  // y lies within the low word and the bits shifted out leave a sticky bit
-  // 0, more than 60 bits below the rounding position.
-  const int add = !subtract;
-  const int right = difference + add;
-  const std::uint64_t x_high = x >> add, x_low = (x << 63) & (0 - static_cast<std::uint64_t>(add));
-  std::uint64_t y_high, y_low;
+  // less than a quarter). y goes right by `right`, at least 1: exact up to
+  // 64. Beyond, y lies in the low word and only its two leading bits there
+  // count (the rounding bit, and the one below for a result one bit lower),
+  // with a sticky bit for anything below: y >> 1 keeps them exactly with its
+  // lost bit 0 put back; further, y falls below both, and any non-zero value
+  // there gives the same rounding.
+  const unsigned right = difference + add;
+  const std::uint64_t x_high = x >> add, x_low = (x & add) << 63;
+  std::uint64_t y_high = 0, y_low;
   if (right < 64) [[likely]] {
     y_high = y >> right;
     y_low = y << (64 - right);
   } else {
-    const int below = std::min(right, 127) - 64;  // 0 .. 63
-    y_high = 0;
-    y_low = (y >> below) | static_cast<std::uint64_t>(((y << 1) << (63 - below)) != 0);
+    y_low = (y >> std::min(right - 64, 63u)) | (y & 1);
   }
-  // Added or subtracted (negated as two's complement: flip the bits, add
-  // one, carrying into the high word when the low one is 0).
-  const std::uint64_t subtract_mask = 0 - static_cast<std::uint64_t>(subtract);
-  const std::uint64_t y_low_signed = (y_low ^ subtract_mask) - subtract_mask;
-  const std::uint64_t y_high_signed =
-      (y_high ^ subtract_mask) + static_cast<std::uint64_t>(subtract & (y_low == 0));
-  const std::uint64_t low = x_low + y_low_signed;
-  const std::uint64_t high = x_high + y_high_signed + static_cast<std::uint64_t>(low < x_low);
-  // The leading bit is 63, or 62 and then both words move up by one: a
-  // selection by masks, since written as a choice it compiled to a branch,
-  // as good as random.
-  const std::uint64_t top = high >> 63, top_mask = 0 - top;
-  const std::uint64_t significand = (high & top_mask) | (((high << 1) | (low >> 63)) & ~top_mask);
-  const std::uint64_t rest = (low & top_mask) | ((low << 1) & ~top_mask);
-  return RoundNormal(negative, x_biased + add - 1 + static_cast<int>(top),
-                     static_cast<U128>(significand) << 64 | rest, out);
-}
-
-// The fast paths: true, with the result in `out`, for normal operands and
-// a normal result; false leaves the operation to the general routine.
-[[gnu::always_inline]] inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated,
-                                          SoftExtended& out) {
-  return BothNormal(a, b) && AddNormal(a, b, b_negated, out);
+  // x + y, or x - y as x + ~y + 1. The carry out of the low word: for a sum
+  // when it wrapped below x_low; for a difference (x_low is 0) when ~y_low + 1
+  // wrapped to 0, that is low < 1.
+  const std::uint64_t flip = add - std::uint64_t{1};  // all ones for a difference
+  const std::uint64_t low = x_low + ((y_low ^ flip) - flip);
+  const std::uint64_t high =
+      x_high + (y_high ^ flip) + static_cast<std::uint64_t>(low < (x_low | (add ^ 1)));
+  // The leading bit is 63, or 62 and then both words move up by one: an
+  // addition of the word to itself under a mask (as a choice it compiled to
+  // a branch).
+  const std::uint64_t top = high >> 63;
+  const std::uint64_t shift_mask = top - 1;  // all ones when the words move up
+  std::uint64_t significand = high + ((high + (low >> 63)) & shift_mask);
+  const std::uint64_t rest = low + (low & shift_mask);
+  // x's sign and exponent, the exponent moved by the placement and the
+  // normalization (it stays within 1 .. 0x7FFE, so the sign is untouched).
+  unsigned word = x_word + add + static_cast<unsigned>(top) - 1;
+  // Rounded to nearest, ties to even: up exactly when rest + 1/2 - 1 +
+  // (odd) carries out of 64 bits.
+  const std::uint64_t threshold = kHalf - 1 + (significand & 1);
+  significand += static_cast<std::uint64_t>(rest + threshold < rest);
+  if (significand == 0) [[unlikely]] {  // 1.111...1 rounded up to 10.000...0
+    significand = kHalf;
+    ++word;
+  }
+  out = SoftExtended::FromEncoding({static_cast<std::uint16_t>(word), significand});
+  return true;
 }
 
 [[gnu::always_inline]] inline bool TryMultiply(SoftExtended a, SoftExtended b, SoftExtended& out) {
