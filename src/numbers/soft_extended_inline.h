@@ -196,16 +196,25 @@ constexpr double kLowBias = 1 - 0x1p-49;
   return SoftCompare(a, b);
 }
 
-// x - y for |x| >= |y| / 2 (exponents at most one apart, y's no larger):
-// the cancellation path, which may lose any number of leading bits (and be
-// negative when the exponents are equal) but is exact in x's word and the
-// one bit of y below it. Rare on random operands (about 2 %): plain code.
-[[gnu::always_inline]] inline bool SubtractNear(unsigned x_word, std::uint64_t x, std::uint64_t y,
-                                                unsigned difference, SoftExtended& out) {
-  const std::uint64_t y_low = (y << 63) & (0 - static_cast<std::uint64_t>(difference));
+// The rare cases of TryAdd, exponents at most one apart (about 3 % of
+// random operands): plain code.
+//
+// A sum of equal exponents: x + y, in [2^64, 2^65), carries one binade up.
+// A difference, x's exponent equal or one more: x - y may lose any number
+// of leading bits (and be negative when the exponents are equal) but is
+// exact in x's word and the one bit of y below it.
+[[gnu::always_inline]] inline bool AddNear(std::uint64_t x_word, std::uint64_t x, std::uint64_t y,
+                                           std::uint64_t difference, bool sum,
+                                           SoftExtended& out) {
+  bool negative = x_word >> 15;
+  const int x_biased = static_cast<int>(x_word & SoftExtended::kMaxBiased);
+  if (sum) {
+    return RoundNormal(negative, x_biased + 1, U128{1} << 127 | static_cast<U128>(x + y) << 63,
+                       out);
+  }
+  const std::uint64_t y_low = (y << 63) & (0 - difference);
   const std::uint64_t low = 0 - y_low;
   std::uint64_t high = x - (y >> difference) - static_cast<std::uint64_t>(y_low != 0);
-  bool negative = x_word >> 15;
   if (y > x && difference == 0) {  // y - x then, with y's sign
     high = y - x;
     negative = !negative;
@@ -213,7 +222,7 @@ constexpr double kLowBias = 1 - 0x1p-49;
   if (high == 0) return false;  // +0 or a single bit: the general routine
   const int shift = std::countl_zero(high);
   const std::uint64_t significand = (high << shift) | ((low >> 1) >> (63 - shift));
-  return RoundNormal(negative, static_cast<int>(x_word & SoftExtended::kMaxBiased) - shift,
+  return RoundNormal(negative, x_biased - shift,
                      static_cast<U128>(significand) << 64 | low << shift, out);
 }
 
@@ -223,85 +232,89 @@ constexpr double kLowBias = 1 - 0x1p-49;
 // x is the operand of the larger exponent, y the other. Their order by
 // exponent alone is enough: a sum does not depend on it, and a difference
 // with exponents two or more apart has |x| > |y|; nearer, it goes to
-// SubtractNear, which takes the order of the significands into account.
-// The result has x's sign.
+// AddNear, which takes the order of the significands into account. The
+// result has x's sign.
 //
-// The sum is formed in two 64-bit words, high and low, x placed so that the
-// result's leading bit is bit 63 or bit 62 of the high word: normalizing is
-// then a selection, not a count and a shift. Every shift is of one word by a
+// The sum is formed in two 64-bit words, x in the high one, y shifted right
+// by the difference of exponents across both. The result's leading bit is
+// then almost always bit 63 of the high word, and the exponent x's: a sum
+// carries out only when the exponents are close (and the significands
+// large), a difference of exponents two or more apart lowers it by one
+// even less often. Those cases shift by one under a branch, rarely taken,
+// instead of selections on every sum. Every shift is of one word by a
 // count below 64: a 128-bit integer shifted by a variable count compiles to
 // a test of the count and selections, and on WebAssembly to a call.
 [[gnu::always_inline]] inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated,
                                           SoftExtended& out) {
   // The sign-and-exponent words, b's sign flipped for a difference.
-  const unsigned a_word = a.encoding().signExponent;
-  const unsigned b_word = b.encoding().signExponent ^ (b_negated ? 0x8000u : 0u);
-  const unsigned a_biased = a_word & SoftExtended::kMaxBiased;
-  const unsigned b_biased = b_word & SoftExtended::kMaxBiased;
+  const std::uint64_t a_word = a.encoding().signExponent;
+  const std::uint64_t b_word = b.encoding().signExponent ^ (b_negated ? 0x8000u : 0u);
   const std::uint64_t a_significand = a.encoding().significand;
   const std::uint64_t b_significand = b.encoding().significand;
-  // Normal operands with biased exponents up to 0x7FFC: a sum then ends at
-  // most two binades higher, at 0x7FFE, and a difference of exponents two
-  // or more apart at most one lower, at 1 or more; only SubtractNear can
-  // leave the normal range, and it checks.
-  constexpr unsigned kLargestBiased = SoftExtended::kMaxBiased - 3;
-  if (a_biased - 1 >= kLargestBiased || b_biased - 1 >= kLargestBiased ||
-      ((a_significand & b_significand) >> 63) == 0) {
-    return false;
-  }
+  // The biased exponents less one, exponent 0 wrapping to 0x7FFF: one
+  // comparison of the larger below tells that both are at least 1.
+  constexpr std::uint64_t kExponentMask = SoftExtended::kMaxBiased;
+  const auto a_below = static_cast<std::int64_t>((a_word - 1) & kExponentMask);
+  const auto b_below = static_cast<std::int64_t>((b_word - 1) & kExponentMask);
   // The order as a mask, all ones when b has the larger exponent, and the
   // selections made with it: written as choices, they compiled to branches,
   // as good as random here.
-  const int exponent_step = static_cast<int>(a_biased) - static_cast<int>(b_biased);
-  const int swap_mask = exponent_step >> 31;  // arithmetic shift: the sign
-  const auto difference = static_cast<unsigned>((exponent_step ^ swap_mask) - swap_mask);
+  const std::int64_t exponent_step = a_below - b_below;
+  const std::int64_t swap_mask = exponent_step >> 63;  // arithmetic shift: the sign
+  const auto difference = static_cast<std::uint64_t>((exponent_step ^ swap_mask) - swap_mask);
   const std::uint64_t significands = a_significand ^ b_significand;
   const std::uint64_t x = a_significand ^ (significands & static_cast<std::uint64_t>(swap_mask));
   const std::uint64_t y = x ^ significands;
-  const unsigned words = a_word ^ b_word;
-  const unsigned x_word = a_word ^ (words & static_cast<unsigned>(swap_mask));
-  const unsigned add = (words >> 15) ^ 1;         // 1 for a sum, 0 for a difference
-  if (difference + 2 * add <= 1) [[unlikely]] {  // a difference, exponents <= 1 apart
-    return SubtractNear(x_word, x, y, difference, out);
+  const std::uint64_t words = a_word ^ b_word;
+  const std::uint64_t x_word = a_word ^ (words & static_cast<std::uint64_t>(swap_mask));
+  // Normal operands (both exponents 1 .. 0x7FFC, both leading bits set), the
+  // larger exponent at most 0x7FFC: a sum then ends at most one binade
+  // higher and one more by rounding, at 0x7FFE, and a difference of
+  // exponents two or more apart at most one lower, at 1 or more; only
+  // AddNear can leave the normal range, and it checks.
+  if (((x_word - 1) & kExponentMask) >= SoftExtended::kMaxBiased - 3 ||
+      ((a_significand & b_significand) >> 63) == 0) {
+    return false;
   }
-  // A sum has x one bit down in the high word (room for the carry), a
-  // difference has it at the top (y, at least two binades lower, takes away
-  // less than a quarter). y goes right by `right`, at least 1: exact up to
-  // 64. Beyond, y lies in the low word and only its two leading bits there
-  // count (the rounding bit, and the one below for a result one bit lower),
-  // with a sticky bit for anything below: y >> 1 keeps them exactly with its
-  // lost bit 0 put back; further, y falls below both, and any non-zero value
-  // there gives the same rounding.
-  const unsigned right = difference + add;
-  const std::uint64_t x_high = x >> add, x_low = (x & add) << 63;
+  const std::uint64_t subtract = words >> 15;  // 1 for a difference, 0 for a sum
+  if (difference <= subtract) [[unlikely]] {
+    return AddNear(x_word, x, y, difference, subtract == 0, out);
+  }
+  // y aligned: exact below 64. Beyond, y lies in the low word, and only
+  // its two leading bits there count (the rounding bit, and the one below
+  // for a difference one binade lower), with a sticky bit for anything
+  // below: y >> 1 keeps them exactly with its lost bit 0 put back; further,
+  // y falls below both, and any non-zero value there gives the same
+  // rounding.
   std::uint64_t y_high = 0, y_low;
-  if (right < 64) [[likely]] {
-    y_high = y >> right;
-    y_low = y << (64 - right);
+  if (difference < 64) [[likely]] {
+    y_high = y >> difference;
+    y_low = y << ((0 - difference) & 63);  // by 64 - difference (one negation)
   } else {
-    y_low = (y >> std::min(right - 64, 63u)) | (y & 1);
+    y_low = (y >> std::min<std::uint64_t>(difference - 64, 63)) | (y & 1);
   }
-  // x + y, or x - y as x + ~y + 1. The carry out of the low word: for a sum
-  // when it wrapped below x_low; for a difference (x_low is 0) when ~y_low + 1
-  // wrapped to 0, that is low < 1.
-  const std::uint64_t flip = add - std::uint64_t{1};  // all ones for a difference
-  const std::uint64_t low = x_low + ((y_low ^ flip) - flip);
-  const std::uint64_t high =
-      x_high + (y_high ^ flip) + static_cast<std::uint64_t>(low < (x_low | (add ^ 1)));
-  // The leading bit is 63, or 62 and then both words move up by one: an
-  // addition of the word to itself under a mask (as a choice it compiled to
-  // a branch).
-  const std::uint64_t top = high >> 63;
-  const std::uint64_t shift_mask = top - 1;  // all ones when the words move up
-  std::uint64_t significand = high + ((high + (low >> 63)) & shift_mask);
-  const std::uint64_t rest = low + (low & shift_mask);
-  // x's sign and exponent, the exponent moved by the placement and the
-  // normalization (it stays within 1 .. 0x7FFE, so the sign is untouched).
-  unsigned word = x_word + add + static_cast<unsigned>(top) - 1;
-  // Rounded to nearest, ties to even: up exactly when rest + 1/2 - 1 +
-  // (odd) carries out of 64 bits.
-  const std::uint64_t threshold = kHalf - 1 + (significand & 1);
-  significand += static_cast<std::uint64_t>(rest + threshold < rest);
+  // x + y, or x - y as x + ~y + 1: the + 1 carries out of the low word when
+  // y_low is 0, that is when low < 1.
+  const std::uint64_t flip = 0 - subtract;  // all ones for a difference
+  const std::uint64_t low = (y_low ^ flip) + subtract;
+  const std::uint64_t high = x + (y_high ^ flip) + static_cast<std::uint64_t>(low < subtract);
+  std::uint64_t significand = high, rest = low;
+  auto word = static_cast<unsigned>(x_word);
+  if ((high >> 63) == 0) [[unlikely]] {
+    if (subtract) {  // one binade lower
+      significand = (high << 1) | (low >> 63);
+      rest = low << 1;
+      --word;
+    } else {  // carried out of the high word: one binade higher (low's bit 0 is 0 here)
+      significand = kHalf | (high >> 1);
+      rest = (high << 63) | (low >> 1);
+      ++word;
+    }
+  }
+  // Rounded to nearest, ties to even: up when the rest is above one half,
+  // or at one half and the significand odd; the parity or'ed into the
+  // rest's last bit, which alone never decides, makes that one comparison.
+  significand += static_cast<std::uint64_t>((rest | (significand & 1)) > kHalf);
   if (significand == 0) [[unlikely]] {  // 1.111...1 rounded up to 10.000...0
     significand = kHalf;
     ++word;
