@@ -128,4 +128,5 @@ long double SoftToLongDouble(SoftExtended x);
 
 }  // namespace korva
 
+#include "numbers/soft_extended_add.h"
 #include "numbers/soft_extended_inline.h"
