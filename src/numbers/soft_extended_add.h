@@ -93,12 +93,13 @@ namespace soft_extended_detail {
   const std::uint64_t y = x ^ significands;
   const std::uint64_t words = a_word ^ b_word;
   const std::uint64_t x_word = a_word ^ (words & static_cast<std::uint64_t>(swap_mask));
-  // Normal operands (both exponents 1 .. 0x7FFC, both leading bits set), the
-  // larger exponent at most 0x7FFC: a sum then ends at most one binade
-  // higher and one more by rounding, at 0x7FFE, and a difference of
-  // exponents two or more apart at most one lower, at 1 or more; only
-  // AddNear can leave the normal range, and it checks.
-  if (((x_word - 1) & kExponentMask) >= SoftExtended::kMaxBiased - 3 ||
+  // Normal operands: both exponents 1 .. 0x7FFD, both leading bits set.
+  // The result is then normal: a sum of exponents one or more apart is
+  // below 3 × 2^x's exponent, so at most one binade higher even rounded, at
+  // 0x7FFE; a difference of exponents two or more apart is at most one
+  // lower, at 1 or more. Only AddNear can leave the normal range, and it
+  // checks.
+  if (((x_word - 1) & kExponentMask) >= SoftExtended::kMaxBiased - 2 ||
       ((a_significand & b_significand) >> 63) == 0) {
     return false;
   }
