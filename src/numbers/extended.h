@@ -112,10 +112,10 @@ inline R Checked(R a, R b, R r) {
 // The checked operations of each raw value. A fast path of the portable
 // value gives a normal result, which needs no check: only the results of
 // its general routines are checked (and only there can a divisor be zero).
-//
-// The sum and the difference are inline whole, their general routine out of
-// line: left to itself, the compiler kept the whole sum out of line, and the
-// call with its saved registers cost a quarter of the sum's time.
+// Forced inline as the fast paths are (see soft_extended_inline.h): left
+// out of line, the call and its saved registers cost a third of a division.
+// The general routine of the sum and the difference is called out of line,
+// so that the inlined sum is only its fast path.
 [[gnu::noinline]] inline SoftExtended CheckedGeneralAdd(SoftExtended a, SoftExtended b,
                                                         bool b_negated) {
   return Checked(a, b, soft_extended_detail::Add(a, b, b_negated));
@@ -134,14 +134,14 @@ inline R Checked(R a, R b, R r) {
   }
   return CheckedGeneralAdd(a, b, true);
 }
-inline SoftExtended Product(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Product(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryMultiply(a, b, r)) [[likely]] {
     return r;
   }
   return Checked(a, b, soft_extended_detail::Multiply(a, b));
 }
-inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryDivide(a, b, r)) [[likely]] {
     return r;
@@ -149,7 +149,7 @@ inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
   if (b.is_zero()) DivideByZeroDivisor(a);
   return Checked(a, b, soft_extended_detail::Divide(a, b));
 }
-inline SoftExtended CheckedSqrt(SoftExtended x) {
+[[gnu::always_inline]] inline SoftExtended CheckedSqrt(SoftExtended x) {
   SoftExtended r;
   if (soft_extended_detail::TrySquareRoot(x, r)) [[likely]] {
     return r;
