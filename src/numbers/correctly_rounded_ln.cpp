@@ -1,14 +1,16 @@
 // ln x correctly rounded: the fast path in 128-bit integers and its error
 // bound (the MPFR fallback and Ziv's test: correctly_rounded.cpp).
 //
-// Reduction, exact: x = 2^k m with m in [0.707, 1.414] (a significand above
-// the square root of 2 counts as m / 2 with k one more, so that near 1 no
-// k ln 2 cancels), then two reciprocals from tables:
-//   r1 = R1 / 2^24, R1 = round(2^31 / j), j = round(128 m) in [90, 182]:
-//     1 + t1 = m r1, 88 bits, |t1| < 2^-7.46;
+// Reduction, exact: x = 2^k m with m = significand / 2^63 in [1, 2), then
+// two reciprocals from tables:
+//   r1 = R1 2^(c - 25), R1 = round(2^32 / j), j = round(128 m) in [128, 256],
+//     c = 1 from j = 182 on (there m / 2 is nearer 1 than m: ln x =
+//     (k + 1) ln 2 + ln(m / 2), so that below 1 no k ln 2 cancels, and r1 = 1
+//     for j = 128 and j = 256): 1 + t1 = m r1 2^-c = significand R1 / 2^88,
+//     89 bits, |t1| <= 2^-8;
 //   r2 = R2 / 2^32, R2 = round(2^46 / (2^14 + i)), i = round(2^14 t1) in
-//     [-93, 93]: 1 + t = (1 + t1) r2, 122 bits, |t| < 2^-14.99;
-//   ln x = k ln 2 - ln r1 - ln r2 + log1p(t).
+//     [-64, 64]: 1 + t = (1 + t1) r2, 122 bits, |t| < 2^-14.99;
+//   ln x = (k + c) ln 2 - ln r1 - ln r2 + log1p(t).
 // log1p(t) = t P(t), P(t) = 1 - t/2 + t^2 R(t), R(t) = 1/3 - t/4 + t^2/5 -
 // t^3/6; the series' rest t^6/7 - t^7/8 + ... is below 2^-92.7.
 //   Only 1 - t/2 needs all of t's bits: t^2 R < 2^-31.5, so R and t^2 run in
@@ -19,11 +21,11 @@
 //   t^2 R truncated to 2^-124: within 2^-29.98 2^-62.4 + 2^-90.4 / 3 +
 //     2^-124 < 2^-91.2; with the series' rest, P within 2^-90.7 of
 //     log1p(t) / t (2^33.3 units of its 2^-124).
-// Near 1 (k = 0, j = 128, i = 0: r1 = r2 = 1 exactly) ln x = t P, kept
+// Near 1 (k + c = 0, j = 128 or 256, i = 0: r1 = r2 = 1) ln x = t P, kept
 // relative: P >= 1 - 2^-16, so within 2^-90.7 relative, plus 1 unit of the
 // normalized 128-bit result's truncation: bound 2^38 units (2^-90 relative).
-// Otherwise |ln x| > 2^-15.01 (|t1| >= 2^-15 when i != 0, |m - 1| > 2^-8
-// when j != 128, |ln x| > ln 2 - ln 1.415 when k != 0), and the sum in
+// Otherwise |ln x| > 2^-15.01 (|t1| >= 2^-15 when i != 0, |ln x| >= 2^-9.01
+// for the other j, |ln x| > ln 2 - ln 1.42 when k + c != 0), and the sum in
 // 2^-112 units holds k ln 2 (ln 2 to 2^-176, |k| < 2^15: 1 u), ln r1 and
 // ln r2 (rounded: 0.5 u each), t P (|t| times P's error: 2^-105.7 =
 // 2^6.3 u; truncated: 1 u): bound 2^7 u = 2^-105 absolute, below 2^-89.9
@@ -42,9 +44,10 @@ namespace {
 
 using namespace correctly_rounded;  // NOLINT: the file's own helpers
 
-constexpr int kFirstIndex = 90, kLastIndex = 182;  // j = round(128 m)
-constexpr int kSecondReach = 93;                   // |i|, i = round(2^14 t1)
-constexpr int kSumFraction = 112;                  // bits of the sum's fraction
+constexpr int kFirstIndex = 128, kLastIndex = 256;  // j = round(128 m)
+constexpr int kFirstHalved = 182;                   // from there on, c = 1
+constexpr int kSecondReach = 64;                    // |i|, i = round(2^14 t1)
+constexpr int kSumFraction = 112;                   // bits of the sum's fraction
 
 // The coefficients of R, 1/3 - t/4 + t^2/5 - t^3/6, in 2^-63 units.
 constexpr std::int64_t kThird = Coefficient63(1, 3), kMinusQuarter = -Coefficient63(1, 4),
@@ -53,10 +56,10 @@ constexpr std::int64_t kThird = Coefficient63(1, 3), kMinusQuarter = -Coefficien
 struct LnTables {
   S128 ln2_high;  // ln 2 × 2^112, then the next 64 bits
   std::uint64_t ln2_low;
-  std::uint32_t first[kLastIndex - kFirstIndex + 1];          // R1
-  S128 ln_first[kLastIndex - kFirstIndex + 1];                // ln r1 × 2^112
-  std::uint64_t second[2 * kSecondReach + 1];                 // R2, from i = -93
-  S128 ln_second[2 * kSecondReach + 1];                       // ln r2 × 2^112
+  std::uint32_t first[kLastIndex - kFirstIndex + 1];  // R1
+  S128 ln_first[kLastIndex - kFirstIndex + 1];        // ln r1 × 2^112
+  std::uint64_t second[2 * kSecondReach + 1];         // R2, from i = -64
+  S128 ln_second[2 * kSecondReach + 1];               // ln r2 × 2^112
 };
 
 const LnTables& Tables() {
@@ -68,9 +71,9 @@ const LnTables& Tables() {
     mpfr_t v;
     mpfr_init2(v, 256);
     for (int j = kFirstIndex; j <= kLastIndex; ++j) {
-      const std::uint32_t r1 = ((std::uint32_t{1} << 31) + j / 2) / j;
+      const auto r1 = static_cast<std::uint32_t>(((std::uint64_t{1} << 32) + j / 2) / j);
       t.first[j - kFirstIndex] = r1;
-      mpfr_set_ui_2exp(v, r1, -24, MPFR_RNDN);
+      mpfr_set_ui_2exp(v, r1, j < kFirstHalved ? -25 : -24, MPFR_RNDN);
       mpfr_log(v, v, MPFR_RNDN);
       t.ln_first[j - kFirstIndex] = FixedPoint(v, kSumFraction);
     }
@@ -91,16 +94,10 @@ const LnTables& Tables() {
 bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const LnTables& tables = Tables();
   const Parts p = Split(x);
-  int k = p.exponent + 63;
-  int scale = 1;  // 1 + t1 = significand × R1 × 2^scale / 2^88
-  if (p.significand > 0xB504F333F9DE6484u) {  // m = significand / 2^64
-    scale = 0;
-    ++k;
-  }
-  // j = round(128 m) = round(significand / 2^(57 - scale)), without overflow.
-  const int j = static_cast<int>(((p.significand >> (56 - scale)) + 1) >> 1);
-  const U128 first = static_cast<U128>(p.significand * U128{tables.first[j - kFirstIndex]})
-                     << scale;
+  // j = round(128 m) = round(significand / 2^56), without overflow.
+  const int j = static_cast<int>(((p.significand >> 55) + 1) >> 1);
+  const int k = p.exponent + 63 + (j >= kFirstHalved);  // k + c
+  const U128 first = U128{p.significand} * tables.first[j - kFirstIndex];  // (1 + t1) 2^88
   // i = round(2^14 t1), with t1 = first / 2^88 - 1.
   const S128 t1 = static_cast<S128>(first) - (S128{1} << 88);
   const int i = static_cast<int>((t1 + (S128{1} << 73)) >> 74);
@@ -109,7 +106,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const U128 second = static_cast<U128>(static_cast<std::uint64_t>(first)) * r2 +
                       ((static_cast<U128>(static_cast<std::uint64_t>(first >> 64)) * r2) << 64);
   const S128 t = static_cast<S128>(second) - (S128{1} << 120);  // t × 2^120
-  const bool near_one = k == 0 && j == 128 && i == 0;
+  const bool near_one = k == 0 && (j == kFirstIndex || j == kLastIndex) && i == 0;
   if (near_one && t == 0) {
     out = {0, 0};  // ln 1
     return true;
