@@ -111,30 +111,45 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
     out = {0, 0};  // ln 1
     return true;
   }
-  // P = 1 - t/2 + t^2 R in 2^-124 units, R and t^2 in 64-bit fixed point.
+  // R and t^2 in 64-bit fixed point.
   const auto t64 = static_cast<std::int64_t>(t >> 43);  // 2^-77 units
   std::int64_t r = MultiplyShift64(t64, kMinusSixth, 77) + kFifth;  // 2^-63 units
   r = MultiplyShift64(t64, r, 77) + kMinusQuarter;
   r = MultiplyShift64(t64, r, 77) + kThird;
   const std::int64_t t_squared = MultiplyShift64(t64, t64, 62);  // 2^-92 units
-  const S128 polynomial =
-      (S128{1} << 124) - (t << 3) + ((static_cast<S128>(t_squared) * r) >> 31);
-  const bool negative = t < 0;
-  U128 high, low;
-  Multiply(static_cast<U128>(negative ? -t : t), static_cast<U128>(polynomial), high, low);
-  if (near_one) {  // ln x = t P, whatever its size: keep it relative
-    return RoundApproximation(Normalized(negative, -244, high, low, U128{1} << 38), out);
+  // The sum k ln 2 - ln r1 - ln r2 + log1p(t) in 2^-112 units, and its
+  // error bound in those units as a power of two.
+  S128 sum = k * tables.ln2_high + ((static_cast<S128>(k) * tables.ln2_low) >> 64) -
+             tables.ln_first[j - kFirstIndex] - tables.ln_second[i + kSecondReach];
+  int error_bits;
+  if (k != 0) {
+    // |ln x| > 0.344: log1p(t) = t + t (P - 1) with P - 1 = -t/2 + t^2 R in
+    // 2^-78 units (where -t/2 is -t64) and one 64-bit product.
+    const std::int64_t p_minus_1 = MultiplyShift64(t_squared, r, 77) - t64;
+    sum += (t >> 8) + ((static_cast<S128>(t64) * p_minus_1) >> 43);
+    error_bits = 21;
+  } else {
+    // P = 1 - t/2 + t^2 R in 2^-124 units, and the whole product t P.
+    const S128 polynomial =
+        (S128{1} << 124) - (t << 3) + ((static_cast<S128>(t_squared) * r) >> 31);
+    const bool negative = t < 0;
+    U128 high, low;
+    Multiply(static_cast<U128>(negative ? -t : t), static_cast<U128>(polynomial), high, low);
+    if (near_one) {  // ln x = t P, whatever its size: keep it relative
+      const Approximation a = Normalized(negative, -244, high, low, U128{1} << 38);
+      return RoundApproximation(a, out);
+    }
+    const auto log1p = static_cast<S128>(high >> 4);  // |t P| in 2^-112 units
+    sum += negative ? -log1p : log1p;
+    error_bits = 7;
   }
-  const S128 log1p = static_cast<S128>(high >> 4);  // |t P| in 2^-112 units
-  const S128 sum = k * tables.ln2_high + ((static_cast<S128>(k) * tables.ln2_low) >> 64) -
-                   tables.ln_first[j - kFirstIndex] - tables.ln_second[i + kSecondReach] +
-                   (negative ? -log1p : log1p);
   const bool sum_negative = sum < 0;
   const auto magnitude = static_cast<U128>(sum_negative ? -sum : sum);
   // magnitude >= 2^96.9 (|ln x| > 2^-15.01): its high word is not zero.
   const int shift = std::countl_zero(static_cast<std::uint64_t>(magnitude >> 64));
-  return RoundApproximation(
-      {sum_negative, -kSumFraction - shift, magnitude << shift, U128{1} << (7 + shift)}, out);
+  return RoundApproximation({sum_negative, -kSumFraction - shift, magnitude << shift,
+                             U128{1} << (error_bits + shift)},
+                            out);
 }
 
 }  // namespace

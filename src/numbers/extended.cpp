@@ -4,8 +4,24 @@
 
 namespace korva::generic {
 
+namespace {
+
+// A positive normal number (biased exponent 1 .. 0x7FFE, leading bit set):
+// the usual argument, told from its encoding by integer tests (the x87
+// comparisons of the hardware value cost more than the test).
+bool IsPositiveNormal(ExtendedEncoding e) {
+  return e.signExponent - 1u < 0x7FFEu && (e.significand >> 63) != 0;
+}
+
+}  // namespace
+
 template <class E>
 E Ln(E x) {
+  const ExtendedEncoding encoding = x.Encoding();
+  if (IsPositiveNormal(encoding)) {
+    const ExtendedEncoding e = CorrectlyRoundedLn(encoding);
+    return E::FromEncoding(e.signExponent, e.significand);
+  }
   if (x.raw() < 0) ThrowInvalidOperation();
   if (extended_detail::IsZero(x.raw())) ThrowDivisionByZero();
   // +inf stays, a not-a-number comes out quieted.
