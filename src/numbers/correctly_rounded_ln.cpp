@@ -19,19 +19,27 @@
 //     truncated (1 u): within 1.51 u = 2^-62.4 of R(t);
 //   t^2 = t64^2 truncated to 2^-92: within 2 |t| 2^-77 + 2^-92 < 2^-90.4;
 //   t^2 R truncated to 2^-124: within 2^-29.98 2^-62.4 + 2^-90.4 / 3 +
-//     2^-124 < 2^-91.2; with the series' rest, P within 2^-90.7 of
-//     log1p(t) / t (2^33.3 units of its 2^-124).
-// Near 1 (k + c = 0, j = 128 or 256, i = 0: r1 = r2 = 1) ln x = t P, kept
-// relative: P >= 1 - 2^-16, so within 2^-90.7 relative, plus 1 unit of the
-// normalized 128-bit result's truncation: bound 2^38 units (2^-90 relative).
+//     2^-124 < 2^-91.1; with the series' rest, P within 2^-90.6 of
+//     log1p(t) / t (2^33.4 units of its 2^-124).
+// Far from 1 (k + c != 0, |ln x| > ln 2 - ln 1.42 = 0.344) an absolute
+// error of 2^-91 is enough: log1p(t) = t + t (P - 1), t exact, P - 1 =
+// -t/2 + t^2 R in 2^-78 units (-t/2 is -t64: within 2^-78; t^2 R truncated:
+// within 2^-91.1 + 2^-78; with the series' rest, P - 1 within 2^-76.99),
+// times t64 in one 64-bit product, truncated to 2^-112: within 2^-14.99
+// 2^-76.99 + 2^-77 2^-15.98 + 2^-112 < 2^-91.3. The sum in 2^-112 units
+// holds k ln 2 (ln 2 to 2^-176, |k| < 2^15, product truncated: 1 u), ln r1
+// and ln r2 (rounded: 0.5 u each) and log1p(t) (2^20.7 u, t truncated: 1 u):
+// bound 2^21 u, 2^-89.4 relative.
+// Near 1 (k + c = 0) the whole product t P is taken (P in 2^-124 units):
+// if j = 128 or 256 and i = 0 (r1 = r2 = 1), ln x = t P, kept relative:
+// P >= 1 - 2^-16, so within 2^-90.6 relative, plus 1 unit of the normalized
+// 128-bit result's truncation: bound 2^38 units (2^-90 relative).
 // Otherwise |ln x| > 2^-15.01 (|t1| >= 2^-15 when i != 0, |ln x| >= 2^-9.01
-// for the other j, |ln x| > ln 2 - ln 1.42 when k + c != 0), and the sum in
-// 2^-112 units holds k ln 2 (ln 2 to 2^-176, |k| < 2^15: 1 u), ln r1 and
-// ln r2 (rounded: 0.5 u each), t P (|t| times P's error: 2^-105.7 =
-// 2^6.3 u; truncated: 1 u): bound 2^7 u = 2^-105 absolute, below 2^-89.9
-// relative.
-// A bound of 2^-90 relative leaves Ziv's test undecided for about one
-// argument in 2^25, which then goes to MPFR.
+// for the other j), and the sum in 2^-112 units holds k ln 2 (1 u), ln r1,
+// ln r2 (0.5 u each), t P (|t| times P's error: 2^-105.6 = 2^6.4 u;
+// truncated: 1 u): bound 2^7 u = 2^-105 absolute, below 2^-89.9 relative.
+// Bounds of 2^-89 relative leave Ziv's test undecided for about one argument
+// in 2^24, which then goes to MPFR.
 #include <bit>
 #include <cstdint>
 
