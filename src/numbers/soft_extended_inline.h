@@ -12,6 +12,11 @@
 // rounding direction are as good as random, and a mispredicted branch costs
 // more than the whole addition.
 //
+// The fast paths are forced inline ([[gnu::always_inline]]): at -O2 the
+// compiler kept the larger ones (the sum, the quotient, the root) out of line,
+// and their result then went through memory by the `out` reference; inlined,
+// it stays in registers (the sum about 15 % faster).
+//
 // No 128-bit division is used: the compiler would call its run-time library
 // (__udivti3, __udivmodti4), which divides bit by bit. The quotient and the
 // root start from a double estimate (53 good bits), are corrected once with
@@ -42,13 +47,13 @@ SoftExtended Divide(SoftExtended a, SoftExtended b);
 SoftExtended SquareRoot(SoftExtended x);
 
 // Normal: biased exponent 1 .. 0x7FFE and the leading bit set.
-inline bool IsNormal(SoftExtended x) {
+[[gnu::always_inline]] inline bool IsNormal(SoftExtended x) {
   return static_cast<unsigned>(x.biased_exponent() - 1) < SoftExtended::kMaxBiased - 1u &&
          (x.encoding().significand >> 63) != 0;
 }
 
 // Both normal, tested at once: one branch instead of four.
-inline bool BothNormal(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline bool BothNormal(SoftExtended a, SoftExtended b) {
   const bool exponents =
       (static_cast<unsigned>(a.biased_exponent() - 1) < SoftExtended::kMaxBiased - 1u) &
       (static_cast<unsigned>(b.biased_exponent() - 1) < SoftExtended::kMaxBiased - 1u);
@@ -60,7 +65,8 @@ inline bool BothNormal(SoftExtended a, SoftExtended b) {
 // it is not (biased outside 1 .. 0x7FFE, or the rounding carried it to
 // 0x7FFF), and the caller takes the general routine, which denormalizes
 // before it rounds as the unit does.
-inline bool RoundNormal(bool negative, int biased, U128 m, SoftExtended& out) {
+[[gnu::always_inline]] inline bool RoundNormal(bool negative, int biased, U128 m,
+                                               SoftExtended& out) {
   if (static_cast<unsigned>(biased - 1) >= SoftExtended::kMaxBiased - 1u) return false;
   std::uint64_t significand = static_cast<std::uint64_t>(m >> 64);
   const auto rest = static_cast<std::uint64_t>(m);
@@ -79,7 +85,7 @@ inline bool RoundNormal(bool negative, int biased, U128 m, SoftExtended& out) {
 
 // The low 64 bits standing for a remainder 0 <= r < d below a quotient: 0
 // when exact, else below, at or above kHalf as r is below, at or above d / 2.
-inline std::uint64_t RestOfRemainder(std::uint64_t r, std::uint64_t d) {
+[[gnu::always_inline]] inline std::uint64_t RestOfRemainder(std::uint64_t r, std::uint64_t d) {
   const std::uint64_t other = d - r;  // 2r against d without overflowing
   return static_cast<std::uint64_t>(r >= other) << 63 | ((r != 0) & (r != other));
 }
@@ -93,8 +99,8 @@ constexpr double kLowBias = 1 - 0x1p-49;
 
 // floor(n / d) and n mod d for n = high × 2^64 + low, 2^63 <= d and high < d
 // (so that the quotient has 64 bits), with n / d >= 2^63.
-inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
-                                std::uint64_t& remainder) {
+[[gnu::always_inline]] inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low,
+                                                       std::uint64_t d, std::uint64_t& remainder) {
   const U128 n = static_cast<U128>(high) << 64 | low;
   // high / d from the leading 63 bits of each, to 2^-50 relative, halved
   // and biased: q is below the quotient by 2^13 .. 2^16.
@@ -123,7 +129,7 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
 }
 
 // floor(sqrt(m)) and m - floor(sqrt(m))^2 for 2^126 <= m < 2^128.
-inline std::uint64_t SquareRootWide(U128 m, U128& excess) {
+[[gnu::always_inline]] inline std::uint64_t SquareRootWide(U128 m, U128& excess) {
   // The root from the leading 63 bits, to 2^-52 relative, halved and
   // biased: r is below the root by 2^13 .. 2^16.
   const double v = static_cast<double>(static_cast<std::int64_t>(m >> 65)) * 0x1p65;
@@ -159,14 +165,14 @@ inline std::uint64_t SquareRootWide(U128 m, U128& excess) {
 // (exponent 0 and the leading bit clear). Among these the magnitudes are
 // ordered as the encodings (exponent, then significand); pseudo-denormals,
 // infinities and not-a-numbers go to SoftCompare.
-inline bool IsCanonicalFinite(SoftExtended x) {
+[[gnu::always_inline]] inline bool IsCanonicalFinite(SoftExtended x) {
   const int biased = x.biased_exponent();
   return biased != SoftExtended::kMaxBiased &&
          ((x.encoding().significand >> 63) != 0) == (biased != 0);
 }
 
 // -1, 0 or 1 as |a| is below, equal to or above |b|, both canonical finite.
-inline int CompareMagnitudes(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline int CompareMagnitudes(SoftExtended a, SoftExtended b) {
   const int ea = a.biased_exponent(), eb = b.biased_exponent();
   if (ea != eb) return ea < eb ? -1 : 1;
   const std::uint64_t sa = a.encoding().significand, sb = b.encoding().significand;
@@ -174,7 +180,7 @@ inline int CompareMagnitudes(SoftExtended a, SoftExtended b) {
 }
 
 // SoftCompare for canonical finite operands.
-inline int CompareCanonical(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline int CompareCanonical(SoftExtended a, SoftExtended b) {
   if (a.sign() != b.sign()) {
     if (a.is_zero() && b.is_zero()) return 0;
     return a.sign() ? -1 : 1;
@@ -183,7 +189,7 @@ inline int CompareCanonical(SoftExtended a, SoftExtended b) {
   return a.sign() ? -magnitude : magnitude;
 }
 
-inline int Compare(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline int Compare(SoftExtended a, SoftExtended b) {
   if (IsCanonicalFinite(a) && IsCanonicalFinite(b)) [[likely]] {
     return CompareCanonical(a, b);
   }
@@ -198,7 +204,8 @@ inline int Compare(SoftExtended a, SoftExtended b) {
 // a variable count compile to a test of the count's bit 6 and selections,
 // and the compiler spilled their halves to memory: here every shift is of
 // one word by a count below 64.
-inline bool AddNormal(SoftExtended a, SoftExtended b, bool b_negated, SoftExtended& out) {
+[[gnu::always_inline]] inline bool AddNormal(SoftExtended a, SoftExtended b, bool b_negated,
+                                             SoftExtended& out) {
   // The sign-and-exponent words, b's sign flipped for a difference.
   const unsigned a_word = a.encoding().signExponent;
   const unsigned b_word = b.encoding().signExponent ^ (b_negated ? 0x8000u : 0u);
@@ -268,11 +275,12 @@ inline bool AddNormal(SoftExtended a, SoftExtended b, bool b_negated, SoftExtend
 
 // The fast paths: true, with the result in `out`, for normal operands and
 // a normal result; false leaves the operation to the general routine.
-inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated, SoftExtended& out) {
+[[gnu::always_inline]] inline bool TryAdd(SoftExtended a, SoftExtended b, bool b_negated,
+                                          SoftExtended& out) {
   return BothNormal(a, b) && AddNormal(a, b, b_negated, out);
 }
 
-inline bool TryMultiply(SoftExtended a, SoftExtended b, SoftExtended& out) {
+[[gnu::always_inline]] inline bool TryMultiply(SoftExtended a, SoftExtended b, SoftExtended& out) {
   if (!BothNormal(a, b)) return false;
   // The exact product, 2^126 <= m < 2^128.
   const U128 m = static_cast<U128>(a.encoding().significand) * b.encoding().significand;
@@ -281,7 +289,7 @@ inline bool TryMultiply(SoftExtended a, SoftExtended b, SoftExtended& out) {
   return RoundNormal(a.sign() != b.sign(), biased, m << shift, out);
 }
 
-inline bool TryDivide(SoftExtended a, SoftExtended b, SoftExtended& out) {
+[[gnu::always_inline]] inline bool TryDivide(SoftExtended a, SoftExtended b, SoftExtended& out) {
   if (!BothNormal(a, b)) return false;
   // The 64-bit quotient of sa × 2^63 or of sa × 2^64 by sb (whichever lies
   // in 2^63 .. 2^64), its remainder deciding the rounding.
@@ -295,7 +303,7 @@ inline bool TryDivide(SoftExtended a, SoftExtended b, SoftExtended& out) {
                      static_cast<U128>(q) << 64 | RestOfRemainder(remainder, sb), out);
 }
 
-inline bool TrySquareRoot(SoftExtended x, SoftExtended& out) {
+[[gnu::always_inline]] inline bool TrySquareRoot(SoftExtended x, SoftExtended& out) {
   if (!IsNormal(x) || x.sign()) return false;
   // x = s × 2^(biased - kBias - 63): the root of s × 2^63 or of s × 2^64,
   // whichever leaves an even power of two, has 64 bits.
