@@ -5,12 +5,12 @@
 // to MPFR):
 //   x = n ln 2 / 2^14 + y, n the integer nearest x 2^14 / ln 2 (a double
 //     estimate is enough: only the size of y depends on it), |y| < 2^-15.52;
-//     y exact to 2^-126 within 1 unit (ln 2 / 2^14 to 2^-190, |n| < 2^29),
+//     y to 2^-126 within 1.01 units (ln 2 / 2^14 to 2^-190, |n| < 2^29),
 //     computed modulo 2^128: x 2^126 may not fit, y does;
 //   n = 2^14 q + 2^7 a + b with a, b in [0, 127]:
 //     e^x = 2^q 2^(a/128) 2^(b/16384) e^y, the two powers from tables of
 //     128 values each, rounded to 2^-127, their product truncated: within
-//     2 units of 2^-127, 2^-125.9 relative.
+//     0.5 + 2 × 0.5 + 1 units of 2^-127, 2^-125.6 relative.
 // e^y = 1 + y Q(y), Q(y) = 1 + y/2 + y^2 S(y), S(y) = 1/6 + y/24 + y^2/120;
 // Q's rest y^5/720 + y^6/5040 + ... is below 2^-87.1.
 //   Only 1 + y/2 needs all of y's bits: y^2 S < 2^-33.6, so S and y^2 run in

@@ -18,15 +18,13 @@ bool IsPositiveNormal(ExtendedEncoding e) {
 template <class E>
 E Ln(E x) {
   const ExtendedEncoding encoding = x.Encoding();
-  if (IsPositiveNormal(encoding)) {
-    const ExtendedEncoding e = CorrectlyRoundedLn(encoding);
-    return E::FromEncoding(e.signExponent, e.significand);
+  if (!IsPositiveNormal(encoding)) {
+    if (x.raw() < 0) ThrowInvalidOperation();
+    if (extended_detail::IsZero(x.raw())) ThrowDivisionByZero();
+    // +inf stays, a not-a-number comes out quieted.
+    if (!extended_detail::IsFinite(x.raw())) return E::FromRaw(x.raw() + x.raw());
   }
-  if (x.raw() < 0) ThrowInvalidOperation();
-  if (extended_detail::IsZero(x.raw())) ThrowDivisionByZero();
-  // +inf stays, a not-a-number comes out quieted.
-  if (!extended_detail::IsFinite(x.raw())) return E::FromRaw(x.raw() + x.raw());
-  const ExtendedEncoding e = CorrectlyRoundedLn(x.Encoding());
+  const ExtendedEncoding e = CorrectlyRoundedLn(encoding);
   return E::FromEncoding(e.signExponent, e.significand);
 }
 
