@@ -46,9 +46,9 @@ constexpr std::int64_t kSixth = Coefficient63(1, 6), kTwentyFourth = Coefficient
                        kOneHundredTwentieth = Coefficient63(1, 120);
 
 struct ExpTables {
-  Ln2Bits ln2;            // ln 2 × 2^112 = ln 2 / 2^14 × 2^126
-  U128 coarse_power[128]; // 2^(a / 128) × 2^127
-  U128 fine_power[128];   // 2^(b / 16384) × 2^127
+  Ln2Bits ln2;             // ln 2 × 2^112 = ln 2 / 2^14 × 2^126
+  U128 coarse_power[128];  // 2^(a / 128) × 2^127
+  U128 fine_power[128];    // 2^(b / 16384) × 2^127
 };
 
 const ExpTables& Tables() {
@@ -104,7 +104,7 @@ bool FastExp(ExtendedEncoding x, ExtendedEncoding& out) {
   const auto y = static_cast<S128>(x_fixed - static_cast<U128>(n_wide) * tables.ln2.high -
                                    static_cast<U128>((n_wide * tables.ln2.low) >> 64));
   // Q = 1 + y/2 + y^2 S in 2^-124 units, S and y^2 in 64-bit fixed point.
-  const auto y64 = static_cast<std::int64_t>(y >> 48);  // 2^-78 units
+  const auto y64 = static_cast<std::int64_t>(y >> 48);                              // 2^-78 units
   std::int64_t s = MultiplyShift64(y64, kOneHundredTwentieth, 78) + kTwentyFourth;  // 2^-63
   s = MultiplyShift64(y64, s, 78) + kSixth;
   const std::int64_t y_squared = MultiplyShift64(y64, y64, 62);  // 2^-94 units

@@ -104,7 +104,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const Parts p = Split(x);
   // j = round(128 m) = round(significand / 2^56), without overflow.
   const int j = static_cast<int>(((p.significand >> 55) + 1) >> 1);
-  const int k = p.exponent + 63 + (j >= kFirstHalved);  // k + c
+  const int k = p.exponent + 63 + (j >= kFirstHalved);                     // k + c
   const U128 first = U128{p.significand} * tables.first[j - kFirstIndex];  // (1 + t1) 2^88
   // i = round(2^14 t1), with t1 = first / 2^88 - 1.
   const S128 t1 = static_cast<S128>(first) - (S128{1} << 88);
@@ -120,7 +120,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
     return true;
   }
   // R and t^2 in 64-bit fixed point.
-  const auto t64 = static_cast<std::int64_t>(t >> 43);  // 2^-77 units
+  const auto t64 = static_cast<std::int64_t>(t >> 43);              // 2^-77 units
   std::int64_t r = MultiplyShift64(t64, kMinusSixth, 77) + kFifth;  // 2^-63 units
   r = MultiplyShift64(t64, r, 77) + kMinusQuarter;
   r = MultiplyShift64(t64, r, 77) + kThird;
@@ -143,7 +143,7 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
     const bool negative = t < 0;
     U128 high, low;
     Multiply(static_cast<U128>(negative ? -t : t), static_cast<U128>(polynomial), high, low);
-    if (near_one) {  // ln x = t P, whatever its size: keep it relative
+    if (near_one) {  // ln x = t P, whatever its size (|t| >= 2^-64): keep it relative
       const Approximation a = Normalized(negative, -244, high, low, U128{1} << 38);
       return RoundApproximation(a, out);
     }
@@ -155,9 +155,9 @@ bool FastLn(ExtendedEncoding x, ExtendedEncoding& out) {
   const auto magnitude = static_cast<U128>(sum_negative ? -sum : sum);
   // magnitude >= 2^96.9 (|ln x| > 2^-15.01): its high word is not zero.
   const int shift = std::countl_zero(static_cast<std::uint64_t>(magnitude >> 64));
-  return RoundApproximation({sum_negative, -kSumFraction - shift, magnitude << shift,
-                             U128{1} << (error_bits + shift)},
-                            out);
+  return RoundApproximation(
+      {sum_negative, -kSumFraction - shift, magnitude << shift, U128{1} << (error_bits + shift)},
+      out);
 }
 
 }  // namespace

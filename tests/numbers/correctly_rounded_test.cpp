@@ -72,10 +72,11 @@ TEST(CorrectlyRoundedTest, LnAndExpOfRandomValuesAreTheNearestValues) {
 // neighbours a few units and many units away.
 TEST(CorrectlyRoundedTest, LnAndExpAtTheEdgesOfTheReductions) {
   constexpr std::uint64_t kLeading = SoftExtended::kLeadingBit;
-  const std::int64_t offsets[] = {0, 1, -1, 2, -2, 1 << 20, -(1 << 20), std::int64_t{1} << 40,
-                                  -(std::int64_t{1} << 40)};
+  const std::int64_t offsets[] = {
+      0, 1, -1, 2, -2, 1 << 20, -(1 << 20), std::int64_t{1} << 40, -(std::int64_t{1} << 40)};
   auto check_around = [&](testing::Function function, Extended (*ours)(Extended),
-                          std::uint16_t sign_exponent, std::uint64_t significand, const char* name) {
+                          std::uint16_t sign_exponent, std::uint64_t significand,
+                          const char* name) {
     for (std::int64_t offset : offsets) {
       const std::uint64_t moved = significand + static_cast<std::uint64_t>(offset);
       if ((moved & kLeading) == 0) continue;  // left the binade
@@ -85,8 +86,8 @@ TEST(CorrectlyRoundedTest, LnAndExpAtTheEdgesOfTheReductions) {
   // ln: m = significand / 2^63 in [1, 2); the first table's cells end at
   // m = (2j ± 1) / 256 (j = 181 | 182 switches to m / 2), the second's,
   // with m = 1 + t1 or m / 2 = 1 + t1 (r1 = 1), at t1 = ±(2i + 1) / 2^15.
-  const std::uint16_t ln_exponents[] = {0x3FFF, 0x3FFE, 0x3FFF + 1, 0x3FFF - 30, 0x3FFF + 19,
-                                        0x0001, 0x7FFE};
+  const std::uint16_t ln_exponents[] = {0x3FFF,      0x3FFE, 0x3FFF + 1, 0x3FFF - 30,
+                                        0x3FFF + 19, 0x0001, 0x7FFE};
   for (std::uint16_t exponent : ln_exponents) {
     for (std::uint64_t j : {128, 129, 181, 182, 200, 255, 256}) {
       check_around(mpfr_log, LnOf, exponent, ((2 * j - 1) << 55) | kLeading, "ln");
