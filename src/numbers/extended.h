@@ -116,28 +116,30 @@ inline R Checked(R a, R b, R r) {
 // The checked operations of each raw value. A fast path of the portable
 // value gives a normal result, which needs no check: only the results of
 // its general routines are checked (and only there can a divisor be zero).
-inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
+// Forced inline as the fast paths are (see soft_extended_inline.h): left
+// out of line, the call and its saved registers cost a third of a division.
+[[gnu::always_inline]] inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryAdd(a, b, false, r)) [[likely]] {
     return r;
   }
   return Checked(a, b, soft_extended_detail::Add(a, b, false));
 }
-inline SoftExtended Difference(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Difference(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryAdd(a, b, true, r)) [[likely]] {
     return r;
   }
   return Checked(a, b, soft_extended_detail::Add(a, b, true));
 }
-inline SoftExtended Product(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Product(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryMultiply(a, b, r)) [[likely]] {
     return r;
   }
   return Checked(a, b, soft_extended_detail::Multiply(a, b));
 }
-inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryDivide(a, b, r)) [[likely]] {
     return r;
@@ -145,7 +147,7 @@ inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
   if (b.is_zero()) DivideByZeroDivisor(a);
   return Checked(a, b, soft_extended_detail::Divide(a, b));
 }
-inline SoftExtended CheckedSqrt(SoftExtended x) {
+[[gnu::always_inline]] inline SoftExtended CheckedSqrt(SoftExtended x) {
   SoftExtended r;
   if (soft_extended_detail::TrySquareRoot(x, r)) [[likely]] {
     return r;

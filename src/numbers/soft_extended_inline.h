@@ -16,29 +16,17 @@
 // compiler kept the larger ones (the sum, the quotient, the root) out of line,
 // and their result then went through memory by the `out` reference; inlined,
 // it stays in registers (the sum about 15 % faster).
-//
-// No 128-bit division is used: the compiler would call its run-time library
-// (__udivti3, __udivmodti4), which divides bit by bit. The quotient and the
-// root start from a double estimate (53 good bits), are corrected once with
-// the exact remainder, and end with at most a few steps of one unit.
-// The estimates only choose where the exact integer correction starts, so
-// the bits of the result do not depend on how the double arithmetic rounds.
 #pragma once
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
+
+#include "numbers/soft_extended_wide.h"
 
 namespace korva {
 
 namespace soft_extended_detail {
-
-__extension__ using U128 = unsigned __int128;
-__extension__ using S128 = __int128;
-
-constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 // The general routines: every operand and result.
 SoftExtended Add(SoftExtended a, SoftExtended b, bool b_negated);
@@ -81,84 +69,6 @@ SoftExtended SquareRoot(SoftExtended x);
   out = SoftExtended::FromEncoding(
       {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand});
   return true;
-}
-
-// The low 64 bits standing for a remainder 0 <= r < d below a quotient: 0
-// when exact, else below, at or above kHalf as r is below, at or above d / 2.
-[[gnu::always_inline]] inline std::uint64_t RestOfRemainder(std::uint64_t r, std::uint64_t d) {
-  const std::uint64_t other = d - r;  // 2r against d without overflowing
-  return static_cast<std::uint64_t>(r >= other) << 63 | ((r != 0) & (r != other));
-}
-
-// Both estimates below are biased low, by a factor 1 - 2^-49, so that the
-// exact remainder they leave is never negative: its floor is then its
-// truncation, one instruction. The estimates are made at half size, below
-// 2^63, where a double converts to a signed integer in one instruction
-// (the unsigned conversion branches on 2^63), and doubled.
-constexpr double kLowBias = 1 - 0x1p-49;
-
-// floor(n / d) and n mod d for n = high × 2^64 + low, 2^63 <= d and high < d
-// (so that the quotient has 64 bits), with n / d >= 2^63.
-[[gnu::always_inline]] inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low,
-                                                       std::uint64_t d, std::uint64_t& remainder) {
-  const U128 n = static_cast<U128>(high) << 64 | low;
-  // high / d from the leading 63 bits of each, to 2^-50 relative, halved
-  // and biased: q is below the quotient by 2^13 .. 2^16.
-  const double reciprocal = 1.0 / static_cast<double>(static_cast<std::int64_t>(d >> 1));
-  const double half_estimate = static_cast<double>(static_cast<std::int64_t>(high >> 1)) *
-                               (reciprocal * (0x1p63 * kLowBias));
-  std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(half_estimate)) << 1;
-  // The exact remainder, 0 <= r < 2^80: the floor of r / d from its leading
-  // bits gives the quotient unless r / d is within 2^-30 of an integer, and
-  // then it is one off.
-  U128 r = n - static_cast<U128>(q) * d;
-  const auto step = static_cast<std::uint64_t>(static_cast<std::int64_t>(
-      static_cast<double>(static_cast<std::int64_t>(r >> 32)) * (reciprocal * 0x1p31)));
-  q += step;
-  S128 exact = static_cast<S128>(r - static_cast<U128>(step) * d);
-  while (exact < 0) {
-    --q;
-    exact += d;
-  }
-  while (exact >= static_cast<S128>(d)) {
-    ++q;
-    exact -= d;
-  }
-  remainder = static_cast<std::uint64_t>(exact);
-  return q;
-}
-
-// floor(sqrt(m)) and m - floor(sqrt(m))^2 for 2^126 <= m < 2^128.
-[[gnu::always_inline]] inline std::uint64_t SquareRootWide(U128 m, U128& excess) {
-  // The root from the leading 63 bits, to 2^-52 relative, halved and
-  // biased: r is below the root by 2^13 .. 2^16.
-  const double v = static_cast<double>(static_cast<std::int64_t>(m >> 65)) * 0x1p65;
-  const double root = std::sqrt(v);
-  // 2^32 / (2 root) (the step's remainder is shifted by 32 bits) as
-  // root × (2^31 / v): the division runs beside the root instead of after
-  // it, and the Newton step below multiplies.
-  const double half_reciprocal = root * (0x1p31 / v);
-  std::uint64_t r = static_cast<std::uint64_t>(static_cast<std::int64_t>(root * (0.5 * kLowBias)))
-                    << 1;
-  // One Newton step on the exact remainder, 0 <= m - r^2 < 2^81: r + step
-  // is within 2^-30 of the root, so its floor is the root's floor unless the
-  // root is that close to an integer, and then it is one off.
-  U128 remainder = m - static_cast<U128>(r) * r;
-  const auto step = static_cast<std::uint64_t>(static_cast<std::int64_t>(
-      static_cast<double>(static_cast<std::int64_t>(remainder >> 32)) * half_reciprocal));
-  const U128 corrected = static_cast<U128>(r) + step;
-  r = corrected > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(corrected);
-  S128 exact = static_cast<S128>(m - static_cast<U128>(r) * r);
-  while (exact < 0) {  // (r - 1)^2 = r^2 - 2r + 1
-    --r;
-    exact += 2 * static_cast<S128>(r) + 1;
-  }
-  while (exact > 2 * static_cast<S128>(r)) {  // m >= (r + 1)^2
-    exact -= 2 * static_cast<S128>(r) + 1;
-    ++r;
-  }
-  excess = static_cast<U128>(exact);
-  return r;
 }
 
 // A finite number in its canonical encoding: normal, or zero or subnormal
@@ -292,31 +202,37 @@ constexpr double kLowBias = 1 - 0x1p-49;
 [[gnu::always_inline]] inline bool TryDivide(SoftExtended a, SoftExtended b, SoftExtended& out) {
   if (!BothNormal(a, b)) return false;
   // The 64-bit quotient of sa × 2^63 or of sa × 2^64 by sb (whichever lies
-  // in 2^63 .. 2^64), its remainder deciding the rounding.
+  // in 2^63 .. 2^64) and the bits below it that decide the rounding.
   const std::uint64_t sa = a.encoding().significand, sb = b.encoding().significand;
   const bool below = sa < sb;
   const int biased = a.biased_exponent() - b.biased_exponent() + SoftExtended::kBias - below;
   const std::uint64_t high = sa >> !below, low = (sa << 63) & (std::uint64_t{below} - 1);
-  std::uint64_t remainder;
-  const std::uint64_t q = DivideWide(high, low, sb, remainder);
-  return RoundNormal(a.sign() != b.sign(), biased,
-                     static_cast<U128>(q) << 64 | RestOfRemainder(remainder, sb), out);
+  U128 quotient;
+  if (!RoundableQuotient(high, low, sb, quotient)) [[unlikely]] {
+    std::uint64_t remainder;
+    const std::uint64_t q = DivideWide(high, low, sb, remainder);
+    quotient = static_cast<U128>(q) << 64 | RestOfRemainder(remainder, sb);
+  }
+  return RoundNormal(a.sign() != b.sign(), biased, quotient, out);
 }
 
 [[gnu::always_inline]] inline bool TrySquareRoot(SoftExtended x, SoftExtended& out) {
   if (!IsNormal(x) || x.sign()) return false;
   // x = s × 2^(biased - kBias - 63): the root of s × 2^63 or of s × 2^64,
-  // whichever leaves an even power of two, has 64 bits.
+  // whichever leaves an even power of two, has 64 bits; it lies in
+  // 2^63 .. 2^64 - 1/2, so rounded it stays normal and needs no range check.
   const std::uint64_t s = x.encoding().significand;
   const int exponent = x.biased_exponent() - SoftExtended::kBias - 63;
   const int shift = 64 - (exponent & 1);
-  U128 excess;
-  const std::uint64_t root = SquareRootWide(static_cast<U128>(s) << shift, excess);
-  // Never a tie: excess > root means above root + 1/2.
-  const std::uint64_t rest =
-      static_cast<std::uint64_t>(excess > root) << 63 | static_cast<std::uint64_t>(excess != 0);
-  return RoundNormal(false, (exponent - shift) / 2 + 63 + SoftExtended::kBias,
-                     static_cast<U128>(root) << 64 | rest, out);
+  std::uint64_t root;
+  if (!RoundedSquareRoot(s, shift, root)) [[unlikely]] {
+    U128 excess;
+    root = SquareRootWide(static_cast<U128>(s) << shift, excess);
+    root += static_cast<std::uint64_t>(excess > root);  // never a tie
+  }
+  out = SoftExtended::FromEncoding(
+      {static_cast<std::uint16_t>((exponent - shift) / 2 + 63 + SoftExtended::kBias), root});
+  return true;
 }
 
 }  // namespace soft_extended_detail

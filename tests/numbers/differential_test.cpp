@@ -2,6 +2,7 @@
 // operation: special encodings against each other, then random values
 // spread over the range and clustered where rounding and cancellation are
 // hard. The libFuzzer target fuzz/differential_fuzz.cpp explores further.
+#include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -112,6 +113,70 @@ TEST(DifferentialTest, RandomOperandsGiveTheSameBits) {
     if (i % 2) b = RandomNormal(random, a.signExponent & 0x7FFF, 66);
     differences += BinaryDifferences(a, b);
     if (i % 20 == 0) differences += UnaryDifferences(a, ',');
+  }
+  EXPECT_EQ(differences, "");
+}
+
+// out = c^2 + k.
+void SquarePlus(mpz_t out, const mpz_t c, long k) {
+  mpz_mul(out, c, c);
+  if (k >= 0) mpz_add_ui(out, out, static_cast<unsigned long>(k));
+  if (k < 0) mpz_sub_ui(out, out, static_cast<unsigned long>(-k));
+}
+
+// Significands whose square root lies within 2^-60 of a halfway point,
+// above it or below as k is positive or negative: 4 s 2^shift = c^2 + k for
+// an odd c, so that the root is c/2 + k/(4c) nearly. c is a square root of
+// -k modulo 2^(shift + 2) (one exists for k = 7 modulo 8), lifted a bit at a
+// time: if c^2 = -k modulo 2^b, then c or c + 2^(b-1) works modulo 2^(b+1).
+std::vector<ExtendedEncoding> RootsNearHalfway() {
+  std::vector<ExtendedEncoding> found;
+  mpz_t c, candidate, square, half_modulus;
+  mpz_inits(c, candidate, square, half_modulus, nullptr);
+  for (int shift : {63, 64}) {
+    const int bits = shift + 2;
+    mpz_set_ui(half_modulus, 0);
+    mpz_setbit(half_modulus, bits - 1);
+    for (long k = -8 * 64 + 7; k < 8 * 64; k += 8) {
+      mpz_set_ui(c, 1);
+      for (int b = 3; b < bits; ++b) {
+        SquarePlus(square, c, k);
+        if (mpz_tstbit(square, b)) mpz_setbit(c, b - 1);
+      }
+      // The four roots modulo 2^bits: c, -c, c + 2^(bits-1), 2^(bits-1) - c.
+      for (int which = 0; which < 4; ++which) {
+        mpz_set(candidate, c);
+        if (which & 1) mpz_neg(candidate, candidate);
+        if (which & 2) mpz_add(candidate, candidate, half_modulus);
+        mpz_fdiv_r_2exp(candidate, candidate, bits);
+        SquarePlus(square, candidate, k);
+        mpz_fdiv_q_2exp(square, square, bits);  // s, exactly
+        if (mpz_sizeinbase(square, 2) != 64) continue;
+        // The exponent's parity chooses the shift: odd biased exponents take 63.
+        const std::uint16_t biased = shift == 63 ? 0x3FFF : 0x3FFE;
+        found.push_back({biased, mpz_get_ui(square)});
+      }
+    }
+  }
+  mpz_clears(c, candidate, square, half_modulus, nullptr);
+  return found;
+}
+
+// The portable root and quotient round from an estimate with an error bound
+// and take the exact route near a halfway point: roots just above and just
+// below one, and quotients of short significands, which are often exact or
+// exact ties.
+TEST(DifferentialTest, RootsAndQuotientsNearHalfwayGiveTheSameBits) {
+  const std::vector<ExtendedEncoding> roots = RootsNearHalfway();
+  ASSERT_GT(roots.size(), 100u);
+  std::string differences;
+  for (ExtendedEncoding x : roots) differences += UnaryDifferences(x, ',');
+  std::mt19937_64 random(5);
+  const auto shortSignificand = [&] {
+    return (random() | SoftExtended::kLeadingBit) & ~std::uint64_t{0} << (64 - 1 - random() % 12);
+  };
+  for (int i = 0; i < 2000; ++i) {
+    differences += BinaryDifferences({0x3FFF, shortSignificand()}, {0x4001, shortSignificand()});
   }
   EXPECT_EQ(differences, "");
 }
