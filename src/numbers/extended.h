@@ -75,8 +75,12 @@ inline ExtendedEncoding EncodingOf(long double r) {
   std::memcpy(&e.signExponent, bytes + 8, 2);
   return e;
 }
+// Inline (the bytes as they stand): Ln and Exp give their results through it.
 inline void FromEncoding(ExtendedEncoding e, long double& r) {
-  r = SoftToLongDouble(SoftExtended::FromEncoding(e));
+  unsigned char bytes[sizeof r] = {};
+  std::memcpy(bytes, &e.significand, 8);
+  std::memcpy(bytes + 8, &e.signExponent, 2);
+  std::memcpy(&r, bytes, sizeof r);
 }
 #endif
 

@@ -13,9 +13,9 @@
 // of seven times, and roots too near a halfway point take the exact route.
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace korva {
 
@@ -25,6 +25,19 @@ __extension__ using U128 = unsigned __int128;
 __extension__ using S128 = __int128;
 
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+
+// A double's bits and back (the WebAssembly toolchain's library has no
+// std::bit_cast; a copy of eight bytes compiles to one move).
+[[gnu::always_inline]] inline std::uint64_t BitsOfDouble(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+[[gnu::always_inline]] inline double DoubleOfBits(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
 
 // The low 64 bits standing for a remainder 0 <= r < d below a quotient: 0
 // when exact, else below, at or above kHalf as r is below, at or above d / 2.
@@ -163,12 +176,10 @@ constexpr double kLowBias = 1 - 0x1p-49;
   constexpr std::uint64_t kBitsOfTwoTo52 = std::uint64_t{1023 + 52} << 52;
   // (1064 + shift) << 52 is the exponent field of 2^(shift + 41); adding the
   // 53 bits with their leading one carries it one higher, hence the - 1.
-  const double v =
-      std::bit_cast<double>((static_cast<std::uint64_t>(1064 + shift - 1) << 52) + (s >> 11));
+  const double v = DoubleOfBits((static_cast<std::uint64_t>(1064 + shift - 1) << 52) + (s >> 11));
   const double root = std::sqrt(v);
   const double reciprocal = root * (0x1p98 / v);  // 2^98 / root, beside the root
-  const std::uint64_t root_read =
-      std::bit_cast<std::uint64_t>(root) - kBitsOfTwoTo52 + (std::uint64_t{1} << 52);
+  const std::uint64_t root_read = BitsOfDouble(root) - kBitsOfTwoTo52 + (std::uint64_t{1} << 52);
   const std::uint64_t r = (root_read - 1) << 11;
   const U128 m = static_cast<U128>(s) << shift;
   const U128 residual = m - static_cast<U128>(r) * r;

@@ -66,6 +66,52 @@ TEST(CorrectlyRoundedTest, LnAndExpOfRandomValuesAreTheNearestValues) {
   }
 }
 
+// The fast paths reduce the argument with tables: their cells' edges, where
+// the reduced argument is largest or changes sign, and the switches between
+// cases (1 itself, the powers of two, 2^-60 and 11355 for exp), each with
+// neighbours a few units and many units away.
+TEST(CorrectlyRoundedTest, LnAndExpAtTheEdgesOfTheReductions) {
+  constexpr std::uint64_t kLeading = SoftExtended::kLeadingBit;
+  const std::int64_t offsets[] = {
+      0, 1, -1, 2, -2, 1 << 20, -(1 << 20), std::int64_t{1} << 40, -(std::int64_t{1} << 40)};
+  auto check_around = [&](testing::Function function, Extended (*ours)(Extended),
+                          std::uint16_t sign_exponent, std::uint64_t significand,
+                          const char* name) {
+    for (std::int64_t offset : offsets) {
+      const std::uint64_t moved = significand + static_cast<std::uint64_t>(offset);
+      if ((moved & kLeading) == 0) continue;  // left the binade
+      ExpectCorrectlyRounded(function, ours, Extended::FromEncoding(sign_exponent, moved), name);
+    }
+  };
+  // ln: m = significand / 2^63 in [1, 2); the first table's cells end at
+  // m = (2j ± 1) / 256 (j = 181 | 182 switches to m / 2), the second's,
+  // with m = 1 + t1 or m / 2 = 1 + t1 (r1 = 1), at t1 = ±(2i + 1) / 2^15.
+  const std::uint16_t ln_exponents[] = {0x3FFF,      0x3FFE, 0x3FFF + 1, 0x3FFF - 30,
+                                        0x3FFF + 19, 0x0001, 0x7FFE};
+  for (std::uint16_t exponent : ln_exponents) {
+    for (std::uint64_t j : {128, 129, 181, 182, 200, 255, 256}) {
+      check_around(mpfr_log, LnOf, exponent, ((2 * j - 1) << 55) | kLeading, "ln");
+      if (j < 256) check_around(mpfr_log, LnOf, exponent, (2 * j + 1) << 55, "ln");
+    }
+    for (std::uint64_t i : {0, 1, 30, 63, 64}) {
+      check_around(mpfr_log, LnOf, exponent, kLeading + ((2 * i + 1) << 48), "ln");
+      check_around(mpfr_log, LnOf, exponent, 0 - ((2 * i + 1) << 49), "ln");
+    }
+    check_around(mpfr_log, LnOf, exponent, kLeading, "ln");  // powers of two
+    check_around(mpfr_log, LnOf, exponent, ~std::uint64_t{0}, "ln");
+  }
+  // exp: x = n ln 2 / 2^14 + y, n = 2^14 q + 2^7 a + b; y is largest halfway
+  // between two multiples, and a, b, q change at n = 128, 16384 and the like.
+  const Extended ln2_over_2_14 = Extended::FromEncoding(0x3FFE - 14, 0xB17217F7D1CF79ACu);
+  for (std::int64_t n : {0, 1, 127, 128, 16383, 16384, 1 << 20, -1, -128, -16385, -(1 << 27)}) {
+    const ExtendedEncoding x = ((Extended(n) + Extended(1) / 2) * ln2_over_2_14).Encoding();
+    check_around(mpfr_exp, ExpOf, x.signExponent, x.significand, "exp");
+  }
+  check_around(mpfr_exp, ExpOf, 0x3FFF - 60, kLeading, "exp");  // 2^-60
+  check_around(mpfr_exp, ExpOf, 0x8000 | (0x3FFF - 60), kLeading, "exp");
+  check_around(mpfr_exp, ExpOf, 0x3FFF + 13, 0xB16C000000000000u, "exp");  // 11355
+}
+
 TEST(CorrectlyRoundedTest, ExpAtTheEdgesOfTheRange) {
   EXPECT_EQ(Exp(-11355).Encoding().signExponent,
             0x0001);  // still normal, 2^-16382 is about e^-11355.1
