@@ -118,11 +118,22 @@ inline R Checked(R a, R b, R r) {
 // its general routines are checked (and only there can a divisor be zero).
 // Forced inline as the fast paths are (see soft_extended_inline.h): left
 // out of line, the call and its saved registers cost a third of a division.
-// The general routine of the sum and the difference is called out of line,
-// so that the inlined sum is only its fast path.
+// The general routines are called out of line, so that each inlined
+// operation is only its fast path.
 [[gnu::noinline]] inline SoftExtended CheckedGeneralAdd(SoftExtended a, SoftExtended b,
                                                         bool b_negated) {
   return Checked(a, b, soft_extended_detail::Add(a, b, b_negated));
+}
+[[gnu::noinline]] inline SoftExtended CheckedGeneralProduct(SoftExtended a, SoftExtended b) {
+  return Checked(a, b, soft_extended_detail::Multiply(a, b));
+}
+[[gnu::noinline]] inline SoftExtended CheckedGeneralQuotient(SoftExtended a, SoftExtended b) {
+  if (b.is_zero()) DivideByZeroDivisor(a);
+  return Checked(a, b, soft_extended_detail::Divide(a, b));
+}
+[[gnu::noinline]] inline SoftExtended CheckedGeneralSqrt(SoftExtended x) {
+  if (x < 0) ThrowInvalidOperation();
+  return soft_extended_detail::SquareRoot(x);
 }
 [[gnu::always_inline]] inline SoftExtended Sum(SoftExtended a, SoftExtended b) {
   SoftExtended r;
@@ -143,23 +154,21 @@ inline R Checked(R a, R b, R r) {
   if (soft_extended_detail::TryMultiply(a, b, r)) [[likely]] {
     return r;
   }
-  return Checked(a, b, soft_extended_detail::Multiply(a, b));
+  return CheckedGeneralProduct(a, b);
 }
 [[gnu::always_inline]] inline SoftExtended Quotient(SoftExtended a, SoftExtended b) {
   SoftExtended r;
   if (soft_extended_detail::TryDivide(a, b, r)) [[likely]] {
     return r;
   }
-  if (b.is_zero()) DivideByZeroDivisor(a);
-  return Checked(a, b, soft_extended_detail::Divide(a, b));
+  return CheckedGeneralQuotient(a, b);
 }
 [[gnu::always_inline]] inline SoftExtended CheckedSqrt(SoftExtended x) {
   SoftExtended r;
   if (soft_extended_detail::TrySquareRoot(x, r)) [[likely]] {
     return r;
   }
-  if (x < 0) ThrowInvalidOperation();
-  return soft_extended_detail::SquareRoot(x);
+  return CheckedGeneralSqrt(x);
 }
 
 #ifdef KORVA_HAS_HARDWARE_EXTENDED
@@ -208,17 +217,17 @@ class BasicExtended {
   constexpr long double value() const { return ToLongDouble(); }
   constexpr R raw() const { return raw_; }
 
-  // Forced inline as Sum and Difference are (see there).
+  // Forced inline as the checked operations are (see there).
   [[gnu::always_inline]] friend BasicExtended operator+(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Sum(a.raw_, b.raw_));
   }
   [[gnu::always_inline]] friend BasicExtended operator-(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Difference(a.raw_, b.raw_));
   }
-  friend BasicExtended operator*(BasicExtended a, BasicExtended b) {
+  [[gnu::always_inline]] friend BasicExtended operator*(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Product(a.raw_, b.raw_));
   }
-  friend BasicExtended operator/(BasicExtended a, BasicExtended b) {
+  [[gnu::always_inline]] friend BasicExtended operator/(BasicExtended a, BasicExtended b) {
     return FromRaw(extended_detail::Quotient(a.raw_, b.raw_));
   }
   friend BasicExtended operator-(BasicExtended a) { return FromRaw(-a.raw_); }
