@@ -81,14 +81,15 @@ const LnTables& Tables() {
     for (int j = kFirstIndex; j <= kLastIndex; ++j) {
       const auto r1 = static_cast<std::uint32_t>(((std::uint64_t{1} << 32) + j / 2) / j);
       t.first[j - kFirstIndex] = r1;
-      mpfr_set_ui_2exp(v, r1, j < kFirstHalved ? -25 : -24, MPFR_RNDN);
+      mpfr_set_uj_2exp(v, r1, j < kFirstHalved ? -25 : -24, MPFR_RNDN);
       mpfr_log(v, v, MPFR_RNDN);
       t.ln_first[j - kFirstIndex] = FixedPoint(v, kSumFraction);
     }
     for (int i = -kSecondReach; i <= kSecondReach; ++i) {
       const std::uint64_t r2 = ((std::uint64_t{1} << 46) + (16384 + i) / 2) / (16384 + i);
       t.second[i + kSecondReach] = r2;
-      mpfr_set_ui_2exp(v, r2, -32, MPFR_RNDN);
+      // R2 reaches past 2^32: not through unsigned long, 32 bits in WebAssembly.
+      mpfr_set_uj_2exp(v, r2, -32, MPFR_RNDN);
       mpfr_log(v, v, MPFR_RNDN);
       t.ln_second[i + kSecondReach] = FixedPoint(v, kSumFraction);
     }
