@@ -172,7 +172,7 @@ std::vector<Comparison> Comparisons() {
   const Operands& o = TheOperands();
   using H = HardwareExtended;
   using P = PortableExtended;
-  // Forced inline: the portable sum, forced inline itself, made the lambda too
+  // Forced inline: the portable sum, forced inline itself, made this closure too
   // large for the compiler to inline it into the loop on its own.
   auto add = [](auto x, auto y) __attribute__((always_inline)) { return x + y; };
   auto mul = [](auto x, auto y) { return x * y; };

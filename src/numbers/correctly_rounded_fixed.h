@@ -15,8 +15,9 @@
 
 namespace korva::correctly_rounded {
 
-using U128 = unsigned __int128;
-using S128 = __int128;
+// The 128-bit integers of the portable value.
+using soft_extended_detail::S128;
+using soft_extended_detail::U128;
 
 // The function to 64 bits, correctly rounded, by MPFR, in the extended
 // format's range (overflow, underflow and subnormals as the format has them).

@@ -28,7 +28,7 @@
 // The operators are hidden friends taking both operands by conversion, so
 // that a Single, which converts implicitly to Extended, and plain numbers mix
 // freely:
-//   result = kGasConstant * moles * temperature / volume;   if (pressure == 0) ...
+//   Extended product = Extended(8316) / 1000 * single_value * 2;   if (single_value == 0) ...
 #pragma once
 
 #include <cfloat>

@@ -46,12 +46,12 @@ class JournalWindowTest(ProgramTest):
     def button(self, window, name):
         return find(window, name, kind="push button")
 
-    def gas_click(self, volume_text, expect_box=None):
+    def gas_click(self, litres, expect_box=None):
         """Types the volume, 0 for the pressure, clicks "Calculer": the texts on screen."""
         p = self.program
         page = p.pages()[0]
         pressure = find(page, "pression en Pascal", GAZ)
-        p.replace_text(find(page, "Volume en litres", GAZ), volume_text)
+        p.replace_text(find(page, "Volume en litres", GAZ), litres)
         p.replace_text(pressure, "0")
         p.click(find(page, "Calculer", GAZ, "push button"))
         if expect_box:
