@@ -37,8 +37,9 @@ class MemoryStorage : public journal::Storage {
   int failWith = 0;
 };
 
-journal::Entry Entry(const std::string& time, const std::string& wrote) {
-  return {"2026-12-16",
+journal::Entry Entry(const std::string& time, const std::string& wrote,
+                     const std::string& date = "2026-12-16") {
+  return {date,
           time,
           "Gaz",
           "Loi de Mariotte",
@@ -78,18 +79,19 @@ TEST_F(JournalWindowTest, MenuItemInFileMenuWithCtrlJ) {
 }
 
 // Reopening shows the day's entries so far; each new one comes last, in view.
+// The entries carry today's date, since the journal loads today's file.
 TEST_F(JournalWindowTest, EntriesInOrderNewestLastAndInView) {
   const std::string today = journal::LocalDateAndTime(std::time(nullptr)).date;
-  storage.files[today] = journal::EncodeLine(Entry("09:00:00", "1"));
+  storage.files[today] = journal::EncodeLine(Entry("09:00:00", "1", today));
   form->KeepJournalIn(storage);
   JournalWindow* window = OpenJournal();
   ASSERT_EQ(window->entryList->count(), 1);
   for (int i = 2; i <= 40; ++i)
-    EXPECT_EQ(form->Record(Entry("09:00:" + std::to_string(10 + i), std::to_string(i))), "");
+    EXPECT_EQ(form->Record(Entry("09:00:" + std::to_string(10 + i), std::to_string(i), today)), "");
   QApplication::processEvents();
   ASSERT_EQ(window->entryList->count(), 40);
   EXPECT_EQ(window->entryList->item(39)->text().toStdString(),
-            "2026-12-16 09:00:50  Gaz : Loi de Mariotte\n"
+            today + " 09:00:50  Gaz : Loi de Mariotte\n"
             "  lu : pression en Pascal = 0\n"
             "  écrit : pression en Pascal = 40");
   const QRect newest = window->entryList->visualItemRect(window->entryList->item(39));
