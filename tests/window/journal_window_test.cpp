@@ -91,9 +91,10 @@ TEST_F(JournalWindowTest, EntriesInOrderNewestLastAndInView) {
   QApplication::processEvents();
   ASSERT_EQ(window->entryList->count(), 40);
   EXPECT_EQ(window->entryList->item(39)->text().toStdString(),
-            today + " 09:00:50  Gaz : Loi de Mariotte\n"
-            "  lu : pression en Pascal = 0\n"
-            "  écrit : pression en Pascal = 40");
+            today +
+                " 09:00:50  Gaz : Loi de Mariotte\n"
+                "  lu : pression en Pascal = 0\n"
+                "  écrit : pression en Pascal = 40");
   const QRect newest = window->entryList->visualItemRect(window->entryList->item(39));
   EXPECT_TRUE(window->entryList->viewport()->rect().contains(newest)) << "newest not in view";
   EXPECT_EQ(journal::DecodeDayFile(storage.files[today]).entries, form->journal().Entries());
