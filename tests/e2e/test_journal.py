@@ -50,24 +50,24 @@ class JournalWindowTest(ProgramTest):
         """Types the volume, 0 for the pressure, clicks "Calculer": the texts on screen."""
         p = self.program
         page = p.pages()[0]
-        pressure = find(page, "pression en Pascal", GAZ)
+        pascal_box = find(page, "pression en Pascal", GAZ)
         p.replace_text(find(page, "Volume en litres", GAZ), litres)
-        p.replace_text(pressure, "0")
+        p.replace_text(pascal_box, "0")
         p.click(find(page, "Calculer", GAZ, "push button"))
         if expect_box:
             box = p.wait_box(expect_box)
             texts = p.box_texts(box)
             p.close_box(expect_box)
             return texts
-        wait_until(lambda: text_of(pressure) != "0", "the pressure computed")
-        return text_of(pressure)
+        wait_until(lambda: text_of(pascal_box) != "0", "the pressure computed")
+        return text_of(pascal_box)
 
 
 class EveryKindAndTheWindow(JournalWindowTest):
     def test_entries_copy_exports_and_clear(self):
         p = self.program
         # A result, a fault, a warning and an exit conversion.
-        pressure = self.gas_click("1")
+        pascals = self.gas_click("1")
         report = self.gas_click("abc", expect_box=KORVA)
         p.key("alt+2")
         p.wait_page(1)
@@ -92,7 +92,7 @@ class EveryKindAndTheWindow(JournalWindowTest):
             self.assertRegex(entry, STAMP)
         blocks = [STAMP.sub("", entry) for entry in shown]
         expected = [
-            ("Gaz : Loi de Mariotte", f"  écrit : pression en Pascal = {pressure}"),
+            ("Gaz : Loi de Mariotte", f"  écrit : pression en Pascal = {pascals}"),
             ("Gaz : Loi de Mariotte", "  erreur : 'abc' n'est pas une valeur flottante correcte."),
             ("Concentration / LIE : Concentration Stoéchiométrique",
              f"  avertissement : {warning[0]}"),
@@ -177,7 +177,7 @@ class RestartAndKill(JournalWindowTest):
 
     def test_entries_after_sigkill_and_restart(self):
         p = self.program
-        pressures = [self.gas_click(volume) for volume in ("1", "2", "4")]
+        computed = [self.gas_click(litres) for litres in ("1", "2", "4")]
         os.kill(p.process.pid, signal.SIGKILL)
         p.process.wait(10)
 
@@ -190,8 +190,8 @@ class RestartAndKill(JournalWindowTest):
         _, entry_list = self.open_journal()
         shown = [STAMP.sub("", e) for e in self.entries(entry_list)]
         self.assertEqual(len(shown), 3, shown)
-        for entry, pressure in zip(shown, pressures):
-            self.assertIn(f"  écrit : pression en Pascal = {pressure}", entry.split("\n"))
+        for entry, pascals in zip(shown, computed):
+            self.assertIn(f"  écrit : pression en Pascal = {pascals}", entry.split("\n"))
 
 
 class WritingFails(JournalWindowTest):
